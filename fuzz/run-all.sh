@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a bounded time each, starting from its seeds.
+set -euo pipefail
+build=${1:?build directory}
+seconds=${2:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+status=0
+for target in "$build"/fuzz/fuzz_*; do
+  [[ -x "$target" && -f "$target" ]] || continue
+  name=$(basename "$target")
+  corpus=$(mktemp -d)
+  seeds="$here/seeds/$name"
+  dirs=("$corpus")
+  [[ -d "$seeds" ]] && dirs+=("$seeds")
+  echo "== $name for ${seconds}s"
+  if ! QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "${dirs[@]}" 2>"$corpus.log"; then
+    tail -n 60 "$corpus.log"
+    echo "== $name FAILED"
+    status=1
+  else
+    grep -E 'stat::number_of_executed_units|Done' "$corpus.log" | tail -n 2 || true
+  fi
+  rm -rf "$corpus" "$corpus.log"
+done
+exit $status

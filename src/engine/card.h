@@ -1,0 +1,87 @@
+#pragma once
+// A card, or a card pattern in a rule: the value every part of the engine moves around.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/index_list.h"
+
+class BINARY_FILE;
+class SIZED_INT_BINARY_FILE;
+
+enum RANK : int {
+    RANK_ANY = -1,
+    RANK_ACE = 0,
+    RANK_2,
+    RANK_3,
+    RANK_4,
+    RANK_5,
+    RANK_6,
+    RANK_7,
+    RANK_8,
+    RANK_9,
+    RANK_10,
+    RANK_JACK,
+    RANK_QUEEN,
+    RANK_KING,
+};
+
+enum SUIT : int {
+    SUIT_NONE = -2,
+    SUIT_ANY = -1,
+    SUIT_SPADES = 0,
+    SUIT_HEARTS,
+    SUIT_CLUBS,
+    SUIT_DIAMONDS,
+    SUIT_MOONS,
+};
+
+constexpr int RANK_COUNT = 13;
+constexpr int MAX_SUITS = 5;
+
+extern const char *const RankNames[RANK_COUNT];
+extern const char *const SuitNames[MAX_SUITS];
+
+// The name of a rank or suit, or a placeholder for a value outside the tables (only a damaged
+// file holds one); the wildcards read "any rank" and "any suit".
+const char *RankName(int rank);
+const char *SuitName(int suit);
+
+struct CARD {
+    std::int32_t rank;
+    std::int32_t suit;
+    bool faceUp;
+    bool selected;
+
+    // The card's text: "<turned down>" for a face-down card when respectFaceDown is set,
+    // else "rank of suit".
+    void Describe(std::string &out, bool respectFaceDown) const;
+    std::string Describe(bool respectFaceDown) const
+    {
+        std::string s;
+        Describe(s, respectFaceDown);
+        return s;
+    }
+
+    // Rank and suit equal, or either side holds the wildcard; the flags take no part.
+    bool Matches(const CARD &other) const
+    {
+        return (suit == other.suit || suit == SUIT_ANY || other.suit == SUIT_ANY) &&
+               (rank == other.rank || rank == RANK_ANY || other.rank == RANK_ANY);
+    }
+
+    bool IsBlank() const { return Matches(BlankCard()); }
+
+    // The file record: rank and suit. Reading leaves the flags as they were.
+    void Write(BINARY_FILE &file) const;
+    bool Read(SIZED_INT_BINARY_FILE &file);
+
+    static constexpr CARD BlankCard() { return CARD{RANK_ACE, SUIT_NONE, false, false}; }
+};
+
+// "No card": an empty cell, a read past a pile's end, a remembered card not yet recorded.
+inline constexpr CARD BLANK_CARD = CARD::BlankCard();
+// The pattern that matches every card.
+inline constexpr CARD ANY_CARD = CARD{RANK_ANY, SUIT_ANY, false, false};
+
+using CARD_LIST = indexList<CARD>;

@@ -1,0 +1,15 @@
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "platform/random.h"
+
+int main(int argc, char **argv)
+{
+    // The suite never needs a display; listing the tests at build time must not need one either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    SeedRandom(20261221u);
+    return RUN_ALL_TESTS();
+}
