@@ -1,1 +1,352 @@
 #include <gtest/gtest.h>
+
+#include <climits>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include "platform/canvas.h"
+
+namespace {
+
+const QRgb WHITE = qRgb(255, 255, 255);
+const QRgb RED = qRgb(255, 0, 0);
+const QRgb BLUE = qRgb(0, 0, 255);
+
+QImage Blank(int width, int height, QRgb fill = WHITE)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+// Each pixel its own colour, so a misplaced pixel shows.
+QImage Numbered(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(10 + x * 20, 10 + y * 20, 99));
+    return image;
+}
+
+QRgb Inverted(QRgb pixel)
+{
+    return qRgb(255 - qRed(pixel), 255 - qGreen(pixel), 255 - qBlue(pixel));
+}
+
+// True when exactly the pixels of area have that colour.
+::testing::AssertionResult ExactlyCovers(const QImage &image, QRgb colour, const QRect &area)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) == colour) != area.contains(x, y))
+                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is "
+                                                     << std::hex << image.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+// True when the images differ only inside area.
+::testing::AssertionResult SameOutside(const QImage &a, const QImage &b, const QRect &area)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!area.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") changed";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CanvasTest, ColoursAreBlueGreenRed)
+{
+    EXPECT_EQ(ToQColor(0x00112233), QColor(0x33, 0x22, 0x11));
+    EXPECT_EQ(FromQColor(QColor(0x33, 0x22, 0x11)), COLOR(0x00112233));
+    EXPECT_EQ(FromQColor(ToQColor(MakeColor(1, 2, 3))), MakeColor(1, 2, 3));
+    EXPECT_EQ(ToQColor(0xFF000080), QColor(0x80, 0, 0)); // the top byte means nothing
+}
+
+TEST(CanvasTest, FillRectExcludesRightAndBottom)
+{
+    const struct {
+        int left, top, right, bottom;
+        QRect filled;
+    } cases[] = {
+        {2, 3, 5, 7, QRect(2, 3, 3, 4)},
+        {4, 4, 5, 5, QRect(4, 4, 1, 1)},
+        {5, 5, 5, 9, QRect()},   // no width
+        {5, 5, 3, 9, QRect()},   // right before left
+        {-5, -5, 3, 2, QRect(0, 0, 3, 2)}, // clipped at the top left
+        {8, 8, 100, 100, QRect(8, 8, 2, 2)},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, QRect(0, 0, 10, 10)},
+        {INT_MAX, 0, INT_MIN, 10, QRect()},
+    };
+    for (const auto &c : cases) {
+        QImage image = Blank(10, 10);
+        {
+            CANVAS canvas(image);
+            canvas.SetBrushColor(MakeColor(255, 0, 0));
+            canvas.FillRect(c.left, c.top, c.right, c.bottom);
+        }
+        EXPECT_TRUE(ExactlyCovers(image, RED, c.filled)) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    }
+}
+
+TEST(CanvasTest, RectangleWithSolidPenOutlinesTheOuterPixels)
+{
+    QImage image = Blank(10, 10);
+    CANVAS canvas(image);
+    canvas.SetBrushColor(MakeColor(255, 0, 0));
+    canvas.SetPenColor(MakeColor(0, 0, 255));
+    canvas.Rectangle(2, 2, 7, 6);
+    canvas.Flush();
+    EXPECT_TRUE(ExactlyCovers(image, RED, QRect(3, 3, 3, 2)));
+    int outline = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            bool edge = QRect(2, 2, 5, 4).contains(x, y) && (x == 2 || x == 6 || y == 2 || y == 5);
+            EXPECT_EQ(image.pixel(x, y) == BLUE, edge) << x << "," << y;
+            outline += edge;
+        }
+    EXPECT_EQ(outline, 14);
+}
+
+TEST(CanvasTest, RectangleWithClearPenFillsOnePixelShort)
+{
+    QImage image = Blank(10, 10);
+    CANVAS canvas(image);
+    canvas.SetBrushColor(MakeColor(255, 0, 0));
+    canvas.SetPenColor(MakeColor(0, 0, 255));
+    canvas.SetPenStyle(PEN_CLEAR);
+    canvas.Rectangle(2, 2, 7, 6);
+    canvas.Flush();
+    EXPECT_TRUE(ExactlyCovers(image, RED, QRect(2, 2, 4, 3)));
+
+    // The usual way to fill exactly an area: pass one more on the right and bottom.
+    QImage exact = Blank(10, 10);
+    CANVAS again(exact);
+    again.SetBrushColor(MakeColor(255, 0, 0));
+    again.SetPenStyle(PEN_CLEAR);
+    again.Rectangle(0, 0, 11, 11);
+    again.Flush();
+    EXPECT_TRUE(ExactlyCovers(exact, RED, QRect(0, 0, 10, 10)));
+}
+
+TEST(CanvasTest, PatternedPenLeavesGapsOnTheOutlineOnly)
+{
+    for (PEN_STYLE style : {PEN_DASH, PEN_DOT}) {
+        QImage image = Blank(60, 40);
+        CANVAS canvas(image);
+        canvas.SetBrushColor(MakeColor(255, 0, 0));
+        canvas.SetPenColor(MakeColor(0, 0, 255));
+        canvas.SetPenStyle(style);
+        canvas.Rectangle(5, 5, 55, 35);
+        canvas.Flush();
+        const QRect outer(5, 5, 50, 30);
+        int pen = 0, gaps = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const bool edge = outer.contains(x, y) && (x == 5 || x == 54 || y == 5 || y == 34);
+                const QRgb pixel = image.pixel(x, y);
+                if (edge) {
+                    pen += pixel == BLUE;
+                    gaps += pixel == WHITE;
+                    EXPECT_TRUE(pixel == BLUE || pixel == WHITE) << x << "," << y;
+                } else {
+                    EXPECT_EQ(pixel, outer.adjusted(1, 1, -1, -1).contains(x, y) ? RED : WHITE) << x << "," << y;
+                }
+            }
+        EXPECT_EQ(image.pixel(5, 5), BLUE) << "patterns start with a dash";
+        EXPECT_GT(pen, 0);
+        EXPECT_GT(gaps, 0);
+    }
+}
+
+TEST(CanvasTest, CopyRectCopiesPixelForPixel)
+{
+    const QImage picture = Numbered(4, 3);
+    QImage image = Blank(12, 12);
+    CANVAS canvas(image);
+    canvas.CopyRect(5, 6, 7, 8, picture, 1, 1, 3, 3);
+    canvas.Flush();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(image.pixel(5 + x, 6 + y), picture.pixel(1 + x, 1 + y));
+    EXPECT_TRUE(SameOutside(image, Blank(12, 12), QRect(5, 6, 2, 2)));
+}
+
+TEST(CanvasTest, CopyRectLeavesWhatLiesOffThePicture)
+{
+    const QImage picture = Numbered(4, 3);
+    QImage image = Blank(12, 12);
+    CANVAS canvas(image);
+    // One pixel before the picture on the left and top, two past it on the right and bottom.
+    canvas.CopyRect(2, 2, 9, 8, picture, -1, -1, 6, 5);
+    canvas.Flush();
+    const QRect copied(3, 3, 4, 3);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(image.pixel(x, y), copied.contains(x, y) ? picture.pixel(x - 3, y - 3) : WHITE) << x << "," << y;
+}
+
+TEST(CanvasTest, StretchDrawDoublesEveryPixel)
+{
+    const QImage picture = Numbered(3, 2);
+    QImage image = Blank(12, 12);
+    CANVAS canvas(image);
+    canvas.StretchDraw(4, 4, 10, 8, picture);
+    canvas.Flush();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(image.pixel(4 + x, 4 + y), picture.pixel(x / 2, y / 2)) << x << "," << y;
+    EXPECT_TRUE(SameOutside(image, Blank(12, 12), QRect(4, 4, 6, 4)));
+}
+
+TEST(CanvasTest, StretchDrawShrinksAndClips)
+{
+    const QImage picture = Numbered(8, 8);
+    QImage image = Blank(6, 6);
+    CANVAS canvas(image);
+    canvas.StretchDraw(-2, -2, 2, 2, picture); // half size, half of it off the image
+    canvas.Flush();
+    // The visible quarter shows the picture's lower right quarter, from its own pixels.
+    EXPECT_EQ(image.pixel(0, 0), picture.pixel(5, 5));
+    EXPECT_EQ(image.pixel(1, 1), picture.pixel(7, 7));
+    EXPECT_TRUE(SameOutside(image, Blank(6, 6), QRect(0, 0, 2, 2)));
+}
+
+TEST(CanvasTest, DestinationInvertIgnoresTheSource)
+{
+    const QImage before = Numbered(10, 10);
+    const QImage picture = Blank(3, 3, RED);
+    for (bool stretch : {false, true}) {
+        QImage image = before;
+        CANVAS canvas(image);
+        canvas.SetCopyMode(COPY_DEST_INVERT);
+        if (stretch)
+            canvas.StretchDraw(2, 3, 8, 9, picture);
+        else
+            canvas.CopyRect(2, 3, 8, 9, picture, 0, 0, 6, 6); // the source is only 3 x 3
+        canvas.Flush();
+        const QRect area(2, 3, 6, 6);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const QRgb expected = area.contains(x, y) ? Inverted(before.pixel(x, y)) : before.pixel(x, y);
+                EXPECT_EQ(image.pixel(x, y), expected) << (stretch ? "stretch " : "copy ") << x << "," << y;
+            }
+        EXPECT_EQ(canvas.CopyMode(), COPY_DEST_INVERT);
+    }
+}
+
+TEST(CanvasTest, InvertingTwiceRestores)
+{
+    const QImage before = Numbered(10, 10);
+    QImage image = before;
+    CANVAS canvas(image);
+    canvas.SetCopyMode(COPY_DEST_INVERT);
+    canvas.CopyRect(-3, -3, 5, 5, QImage(), 0, 0, 8, 8);
+    canvas.CopyRect(-3, -3, 5, 5, QImage(), 0, 0, 8, 8);
+    canvas.Flush();
+    EXPECT_EQ(image, before);
+}
+
+TEST(CanvasTest, TextOutPaintsItsBoxOnly)
+{
+    QImage image = Blank(80, 30);
+    CANVAS canvas(image);
+    canvas.SetBrushColor(MakeColor(255, 255, 0));
+    const QSize extent = canvas.TextExtent("Stock");
+    ASSERT_GT(extent.width(), 0);
+    ASSERT_GT(extent.height(), 0);
+    canvas.TextOut(3, 4, "Stock");
+    canvas.Flush();
+    const QRect box(QPoint(3, 4), extent);
+    int black = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            EXPECT_NE(image.pixel(x, y), WHITE) << "the background is opaque: " << x << "," << y;
+            black += image.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(image.pixel(3, 4), qRgb(255, 255, 0));
+    EXPECT_TRUE(SameOutside(image, Blank(80, 30), box));
+}
+
+TEST(CanvasTest, TextOutShowsBytesAsLatin1)
+{
+    QImage image = Blank(40, 20);
+    CANVAS canvas(image);
+    // Two Latin-1 characters, not one UTF-8 character.
+    EXPECT_GT(canvas.TextExtent("\xC3\xA9").width(), canvas.TextExtent("\xE9").width());
+    EXPECT_EQ(canvas.TextExtent(""), QSize(0, 0));
+    canvas.TextOut(0, 0, std::string("a\0\xFF", 3));
+    canvas.TextOut(-1000, -1000, "off the image");
+    canvas.Flush();
+}
+
+// Every edge computation near the int limits: none may overflow or draw off the image.
+TEST(CanvasTest, NothingBreaksAtExtremeCoordinates)
+{
+    const QImage picture = Numbered(4, 4);
+    QImage image = Blank(10, 10);
+    CANVAS canvas(image);
+    for (PEN_STYLE style : {PEN_SOLID, PEN_DASH, PEN_CLEAR}) {
+        canvas.SetPenStyle(style);
+        canvas.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+        canvas.Rectangle(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    }
+    canvas.StretchDraw(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture);
+    canvas.StretchDraw(INT_MAX - 1, 0, INT_MAX, 10, picture);
+    canvas.CopyRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    canvas.CopyRect(0, 0, 10, 10, picture, INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX);
+    canvas.TextOut(INT_MAX, INT_MIN, "x");
+    canvas.TextOut(INT_MIN, INT_MAX, "x");
+    canvas.SetCopyMode(COPY_DEST_INVERT);
+    canvas.StretchDraw(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture);
+    canvas.Flush();
+}
+
+TEST(CanvasTest, StretchOverTheWholeRangeShowsThePictureMiddle)
+{
+    const QImage picture = Numbered(4, 4);
+    QImage image = Blank(10, 10);
+    CANVAS canvas(image);
+    canvas.StretchDraw(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture);
+    canvas.Flush();
+    EXPECT_TRUE(ExactlyCovers(image, picture.pixel(2, 2), QRect(0, 0, 10, 10)));
+}
+
+TEST(CanvasTest, NullImageAndPictureAreHarmless)
+{
+    QImage none;
+    CANVAS canvas(none);
+    canvas.FillRect(0, 0, 10, 10);
+    canvas.Rectangle(0, 0, 10, 10);
+    canvas.TextOut(0, 0, "x");
+    canvas.StretchDraw(0, 0, 10, 10, Numbered(2, 2));
+    canvas.CopyRect(0, 0, 10, 10, Numbered(2, 2), 0, 0, 2, 2);
+    canvas.Flush();
+    EXPECT_TRUE(none.isNull());
+
+    QImage image = Blank(4, 4);
+    CANVAS drawing(image);
+    drawing.StretchDraw(0, 0, 4, 4, QImage());
+    drawing.CopyRect(0, 0, 4, 4, QImage(), 0, 0, 4, 4);
+    drawing.Flush();
+    EXPECT_EQ(image, Blank(4, 4));
+}
+
+TEST(CanvasTest, DrawingGoesOnAfterFlush)
+{
+    QImage image = Blank(4, 4);
+    CANVAS canvas(image);
+    canvas.SetBrushColor(MakeColor(255, 0, 0));
+    canvas.FillRect(0, 0, 1, 1);
+    canvas.Flush();
+    EXPECT_EQ(image.pixel(0, 0), RED);
+    canvas.FillRect(3, 3, 4, 4);
+    canvas.Flush();
+    EXPECT_EQ(image.pixel(3, 3), RED);
+    EXPECT_EQ(image.pixel(1, 1), WHITE);
+}
+
+} // namespace

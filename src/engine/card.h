@@ -8,6 +8,8 @@
 
 class BINARY_FILE;
 class SIZED_INT_BINARY_FILE;
+class CANVAS;
+class QImage;
 
 enum RANK : int {
     RANK_ANY = -1,
@@ -75,6 +77,20 @@ struct CARD {
     // The file record: rank and suit. Reading leaves the flags as they were.
     void Write(BINARY_FILE &file) const;
     bool Read(SIZED_INT_BINARY_FILE &file);
+
+    // Drawing (the card-drawing module). The picture of this card: its face from the card-face
+    // library, or the current card back when face down; a null image when there is none.
+    QImage GetBitmap() const;
+    // Draws the card with its top-left corner at (x, y); true when a picture was drawn.
+    bool Draw(CANVAS &canvas, int x, int y) const;
+    // Sets the drawn card size from the scale (and whether pictures are stretched or cut).
+    static void SetDrawScale(float scale, bool stretch);
+    static void EndDrawing() {}
+    // Fill the card area at (x, y), its lower half, or its top-left or top-right quarter with
+    // the canvas's current brush.
+    static void DrawBlank(CANVAS &canvas, int x, int y, bool lowerHalfOnly);
+    static void DrawBlankTopLeft(CANVAS &canvas, int x, int y);
+    static void DrawBlankTopRight(CANVAS &canvas, int x, int y);
 
     static constexpr CARD BlankCard() { return CARD{RANK_ACE, SUIT_NONE, false, false}; }
 };

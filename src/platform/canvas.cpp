@@ -1,1 +1,281 @@
 #include "platform/canvas.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+QColor ToQColor(COLOR color)
+{
+    return QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF));
+}
+
+COLOR FromQColor(const QColor &color)
+{
+    return MakeColor(color.red(), color.green(), color.blue());
+}
+
+namespace {
+
+using SPAN = long long; // coordinates and sizes in a width that int arithmetic cannot overflow
+
+// The part of [left, right) x [top, bottom) that lies on an image of that size.
+std::optional<QRect> ClipToImage(SPAN left, SPAN top, SPAN right, SPAN bottom, int width, int height)
+{
+    left = std::max<SPAN>(left, 0);
+    top = std::max<SPAN>(top, 0);
+    right = std::min<SPAN>(right, width);
+    bottom = std::min<SPAN>(bottom, height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+// The pen patterns, as on-off runs in pixels.
+struct PEN_PATTERN {
+    int on;
+    int period;
+};
+
+PEN_PATTERN PatternOf(PEN_STYLE style)
+{
+    switch (style) {
+    case PEN_DASH:
+        return {18, 24};
+    case PEN_DOT:
+        return {3, 6};
+    default:
+        return {1, 1};
+    }
+}
+
+QFont CanvasFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+CANVAS::CANVAS(QImage &target) : target(target) {}
+
+CANVAS::~CANVAS()
+{
+    Flush();
+}
+
+void CANVAS::Flush()
+{
+    if (painter) {
+        painter->end();
+        painter.reset();
+    }
+}
+
+QPainter &CANVAS::Painter()
+{
+    if (!painter) {
+        painter = std::make_unique<QPainter>(&target);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setRenderHint(QPainter::TextAntialiasing, false);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    return *painter;
+}
+
+// Fills the visible part of [left, right) x [top, bottom) with one colour, replacing what is there.
+void CANVAS::FillSpan(long long left, long long top, long long right, long long bottom, COLOR color)
+{
+    if (target.isNull())
+        return;
+    std::optional<QRect> area = ClipToImage(left, top, right, bottom, Width(), Height());
+    if (!area)
+        return;
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(*area, ToQColor(color));
+}
+
+void CANVAS::InvertSpan(long long left, long long top, long long right, long long bottom)
+{
+    if (target.isNull())
+        return;
+    std::optional<QRect> area = ClipToImage(left, top, right, bottom, Width(), Height());
+    if (!area)
+        return;
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.fillRect(*area, Qt::black);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+}
+
+// One edge of a rectangle outline in a patterned pen: the pixels from..to-1 along the edge, at
+// the fixed coordinate across it; the pattern starts at from.
+void CANVAS::PatternedEdge(bool horizontal, long long fixed, long long from, long long to)
+{
+    const PEN_PATTERN pattern = PatternOf(penStyle);
+    const SPAN limit = horizontal ? Width() : Height();
+    const SPAN across = horizontal ? Height() : Width();
+    if (fixed < 0 || fixed >= across)
+        return;
+    SPAN first = std::max<SPAN>(from, 0);
+    SPAN last = std::min<SPAN>(to, limit);
+    SPAN pos = first;
+    while (pos < last) {
+        SPAN phase = (pos - from) % pattern.period;
+        if (phase >= pattern.on) {
+            pos += pattern.period - phase;
+            continue;
+        }
+        SPAN runEnd = std::min<SPAN>(pos + (pattern.on - phase), last);
+        if (horizontal)
+            FillSpan(pos, fixed, runEnd, fixed + 1, penColor);
+        else
+            FillSpan(fixed, pos, fixed + 1, runEnd, penColor);
+        pos = runEnd;
+    }
+}
+
+void CANVAS::FillRect(int left, int top, int right, int bottom)
+{
+    FillSpan(left, top, right, bottom, brushColor);
+}
+
+void CANVAS::Rectangle(int left, int top, int right, int bottom)
+{
+    const SPAN l = left, t = top, r = right, b = bottom;
+    if (penStyle == PEN_CLEAR) {
+        FillSpan(l, t, r - 1, b - 1, brushColor);
+        return;
+    }
+    if (r <= l || b <= t)
+        return;
+    FillSpan(l + 1, t + 1, r - 1, b - 1, brushColor);
+    if (penStyle == PEN_SOLID) {
+        FillSpan(l, t, r, t + 1, penColor);
+        FillSpan(l, b - 1, r, b, penColor);
+        FillSpan(l, t, l + 1, b, penColor);
+        FillSpan(r - 1, t, r, b, penColor);
+        return;
+    }
+    PatternedEdge(true, t, l, r);
+    PatternedEdge(true, b - 1, l, r);
+    PatternedEdge(false, l, t, b);
+    PatternedEdge(false, r - 1, t, b);
+}
+
+QSize CANVAS::TextExtent(const std::string &text) const
+{
+    if (text.empty())
+        return QSize(0, 0);
+    const QFontMetrics metrics = target.isNull() ? QFontMetrics(CanvasFont()) : QFontMetrics(CanvasFont(), &target);
+    return QSize(metrics.horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size()))),
+                 metrics.height());
+}
+
+void CANVAS::TextOut(int x, int y, const std::string &text)
+{
+    if (target.isNull() || text.empty())
+        return;
+    const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const QFont font = CanvasFont();
+    const QFontMetrics metrics(font, &target);
+    const SPAN right = SPAN(x) + metrics.horizontalAdvance(shown);
+    const SPAN bottom = SPAN(y) + metrics.height();
+    std::optional<QRect> box = ClipToImage(x, y, right, bottom, Width(), Height());
+    if (!box)
+        return;
+    FillSpan(x, y, right, bottom, brushColor);
+    // The box lies partly on the image, so x and y are within a text's size of it.
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRect(*box);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(x, y + metrics.ascent()), shown);
+    p.setClipping(false);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+}
+
+void CANVAS::StretchDraw(int left, int top, int right, int bottom, const QImage &picture)
+{
+    if (target.isNull())
+        return;
+    if (copyMode == COPY_DEST_INVERT) {
+        InvertSpan(left, top, right, bottom);
+        return;
+    }
+    if (picture.isNull())
+        return;
+    std::optional<QRect> area = ClipToImage(left, top, right, bottom, Width(), Height());
+    if (!area)
+        return;
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    if (source.isNull())
+        return;
+    // Nearest neighbour: each destination pixel takes the source pixel under its centre. The
+    // products stay far inside 64 bits: a span is below 2^33 and a picture side below 2^29.
+    const SPAN destWidth = SPAN(right) - left, destHeight = SPAN(bottom) - top;
+    const SPAN sourceWidth = source.width(), sourceHeight = source.height();
+    QImage scaled(area->size(), QImage::Format_RGB32);
+    if (scaled.isNull())
+        return;
+    std::vector<int> columns(std::size_t(area->width()));
+    for (int i = 0; i < area->width(); ++i) {
+        SPAN offset = SPAN(area->left()) + i - left;
+        columns[std::size_t(i)] = int(std::min((2 * offset + 1) * sourceWidth / (2 * destWidth), sourceWidth - 1));
+    }
+    for (int j = 0; j < area->height(); ++j) {
+        SPAN offset = SPAN(area->top()) + j - top;
+        int row = int(std::min((2 * offset + 1) * sourceHeight / (2 * destHeight), sourceHeight - 1));
+        const QRgb *from = reinterpret_cast<const QRgb *>(source.constScanLine(row));
+        QRgb *to = reinterpret_cast<QRgb *>(scaled.scanLine(j));
+        for (int i = 0; i < area->width(); ++i)
+            to[i] = from[columns[std::size_t(i)]];
+    }
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(area->topLeft(), scaled);
+}
+
+void CANVAS::CopyRect(int destLeft, int destTop, int destRight, int destBottom, const QImage &picture, int srcLeft,
+                      int srcTop, int srcRight, int srcBottom)
+{
+    if (target.isNull())
+        return;
+    if (copyMode == COPY_DEST_INVERT) {
+        InvertSpan(destLeft, destTop, destRight, destBottom);
+        return;
+    }
+    if (picture.isNull())
+        return;
+    // Pixel for pixel: where the two rectangles differ in size, the smaller size is copied.
+    const SPAN width = std::min(SPAN(destRight) - destLeft, SPAN(srcRight) - srcLeft);
+    const SPAN height = std::min(SPAN(destBottom) - destTop, SPAN(srcBottom) - srcTop);
+    if (width <= 0 || height <= 0)
+        return;
+    // Destination pixels whose source lies on the picture and which lie on the image.
+    const SPAN shiftX = SPAN(destLeft) - srcLeft, shiftY = SPAN(destTop) - srcTop;
+    const SPAN left = std::max<SPAN>(destLeft, shiftX);
+    const SPAN top = std::max<SPAN>(destTop, shiftY);
+    const SPAN right = std::min<SPAN>(destLeft + width, shiftX + picture.width());
+    const SPAN bottom = std::min<SPAN>(destTop + height, shiftY + picture.height());
+    std::optional<QRect> area = ClipToImage(left, top, right, bottom, Width(), Height());
+    if (!area)
+        return;
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    if (source.isNull())
+        return;
+    const QRect from(int(area->left() - shiftX), int(area->top() - shiftY), area->width(), area->height());
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(area->topLeft(), source, from);
+}

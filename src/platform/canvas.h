@@ -54,9 +54,12 @@ public:
     // and the fill covers [left, right - 1) x [top, bottom - 1): one pixel short on the right and
     // at the bottom.
     void Rectangle(int left, int top, int right, int bottom);
-    // Writes text with its top-left corner at (x, y) in the canvas font, on an opaque
-    // background of the brush colour, in black.
+    // Writes text (bytes shown as Latin-1) with its top-left corner at (x, y) in the canvas
+    // font, on an opaque background of the brush colour, in black. Nothing outside the text's
+    // box (TextExtent) changes.
     void TextOut(int x, int y, const std::string &text);
+    // The size of the box TextOut fills for that text.
+    QSize TextExtent(const std::string &text) const;
     // Draws the whole picture scaled into [left, right) x [top, bottom), under the copy mode.
     void StretchDraw(int left, int top, int right, int bottom, const QImage &picture);
     // Copies the source rectangle of the picture at its own size to the destination rectangle
@@ -70,6 +73,11 @@ public:
 
 private:
     QPainter &Painter();
+    // The drawing primitives under the public calls. They take 64-bit coordinates, so edges
+    // such as right - 1 never overflow, and clip to the image themselves.
+    void FillSpan(long long left, long long top, long long right, long long bottom, COLOR color);
+    void InvertSpan(long long left, long long top, long long right, long long bottom);
+    void PatternedEdge(bool horizontal, long long fixed, long long from, long long to);
 
     QImage &target;
     std::unique_ptr<QPainter> painter;

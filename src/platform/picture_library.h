@@ -29,7 +29,9 @@ public:
     static std::unique_ptr<PICTURE_LIBRARY> FromBytes(const QByteArray &bytes);
 
     // The bitmap resources (type 2) in the order the system enumerates them: named entries
-    // first (names compared as the system sorts them, without case), then ids ascending.
+    // first, in the order the module stores them (the linker sorts them without case), then
+    // ids ascending. A bitmap whose directory entry is damaged is left out; one whose data
+    // lies outside the file is listed and loads as a null image.
     const std::vector<RESOURCE_NAME> &Bitmaps() const { return bitmaps; }
 
     // The bitmap of that id or name (names compared without case), decoded from its DIB; a
@@ -57,7 +59,7 @@ private:
 
 // Decodes a DIB as stored in a bitmap resource (a BITMAPINFOHEADER or BITMAPCOREHEADER, the
 // colour table, then the pixels; 1, 4, 8, 16, 24 and 32 bits, bottom-up or top-down, BI_RGB or
-// BI_BITFIELDS; RLE-compressed pixels may be refused). Null image on any inconsistency.
+// BI_BITFIELDS, and 4- or 8-bit run-length pixels). Null image on any inconsistency.
 QImage DecodeDib(const char *bytes, std::size_t size);
 
 // Finds a library file without regard to case: in the working directory, then beside the

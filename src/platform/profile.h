@@ -1,11 +1,15 @@
 #pragma once
 // The settings file ("tessel.ini"), with the semantics of the classic profile functions:
 // - section and key names are compared without regard to case;
-// - values are trimmed of surrounding blanks;
+// - values are trimmed of surrounding blanks, and of one pair of surrounding double quotes;
+// - the first section of a name, and in it the first key of a name, is the one that counts;
+//   keys above every section header belong to no section; other lines (comments starting
+//   with ';', blank lines, anything else) are kept as they are;
 // - an integer is read as its leading signed decimal digits ("12abc" is 12, "abc" is 0);
 // - the default is returned only when the key (or the file, or the section) is absent;
 // - a write replaces the value in place and keeps every other line of the file as it was,
-//   appending the key to its section, or a new section at the end, when missing;
+//   appending the key to its section, or a new section at the end, when missing; new lines
+//   end as the file's lines do ("\r\n" or "\n"), and a leading UTF-8 byte order mark stays;
 // - a read never creates the file; every write replaces the file atomically.
 // Each call reads the file as it is on disk; nothing is cached.
 
@@ -24,7 +28,9 @@ public:
                           const std::string &defaultValue) const;
     bool HasKey(const std::string &section, const std::string &key) const;
 
-    // False when the file could not be written (the old file is then kept).
+    // False when the file could not be read or written (the old file is then kept), and for
+    // names and values that a line cannot hold: a line break anywhere, an empty key, a key
+    // with '=' or starting with ';' or '[', a section name with ']'.
     bool WriteString(const std::string &section, const std::string &key, const std::string &value);
     bool WriteInt(const std::string &section, const std::string &key, int value);
 

@@ -1,0 +1,129 @@
+#include "engine/card_drawing.h"
+
+#include <memory>
+
+#include "engine/card.h"
+#include "engine/picture_dll.h"
+#include "engine/scale.h"
+#include "platform/canvas.h"
+#include "platform/debug_log.h"
+#include "platform/messages.h"
+#include "platform/picture_library.h"
+
+std::int32_t SuitsInPlay = 4;
+const std::int32_t FiveSuitBitmapBase[5] = {0, 100, 400, 500, 600};
+float DrawScale = 0.0f;
+std::int32_t DrawWidth = 0;
+std::int32_t DrawHeight = 0;
+bool StretchCards = false;
+
+namespace {
+std::unique_ptr<PICTURE_LIBRARY> &FaceLibrarySlot()
+{
+    static std::unique_ptr<PICTURE_LIBRARY> library;
+    return library;
+}
+} // namespace
+
+PICTURE_LIBRARY *CardFaceLibrary()
+{
+    return FaceLibrarySlot().get();
+}
+
+void ReleaseCardFaceLibrary()
+{
+    FaceLibrarySlot().reset();
+}
+
+int FaceBitmapId(int rank, int suit)
+{
+    if (SuitsInPlay == 4)
+        return suit * 100 + rank + 1;
+    if (suit < 0 || suit >= 5)
+        return 0;
+    return FiveSuitBitmapBase[suit] + rank + 1;
+}
+
+QImage CARD::GetBitmap() const
+{
+    if (!faceUp)
+        return CardBacks.GetBitmap();
+    if (rank < RANK_ACE || rank > RANK_KING || suit < 0 || suit >= MAX_SUITS)
+        return QImage();
+    int id = FaceBitmapId(rank, suit);
+    auto &library = FaceLibrarySlot();
+    if (!library) {
+        library = PICTURE_LIBRARY::Open(CARD_FACE_LIBRARY_NAME);
+        if (!library) {
+            ShowMessage(CARD_FACE_LIBRARY_NAME, "Can't Find");
+            return QImage();
+        }
+    }
+    if (id <= 0 || id > 0xFFFF)
+        return QImage();
+    return library->LoadBitmap(static_cast<std::uint16_t>(id));
+}
+
+void CARD::SetDrawScale(float scale, bool stretch)
+{
+    DrawScale = scale;
+    StretchCards = stretch;
+    if (scale == 1.0f) {
+        DrawWidth = CARD_WIDTH;
+        DrawHeight = CARD_HEIGHT;
+    } else {
+        DrawWidth = Scaled(CARD_WIDTH, scale);
+        DrawHeight = Scaled(CARD_HEIGHT, scale);
+    }
+}
+
+bool CARD::Draw(CANVAS &canvas, int x, int y) const
+{
+    if (Matches(BLANK_CARD))
+        return false;
+    QImage picture = GetBitmap();
+    if (picture.isNull())
+        return false;
+    const int right = x + DrawWidth, bottom = y + DrawHeight;
+    if (StretchCards) {
+        if (DebugMode) {
+            DebugLog().LogRect("rr", x, y, right, bottom);
+            DebugLog().LogHex("card_bitmap", static_cast<unsigned>(picture.cacheKey()));
+        }
+        canvas.StretchDraw(x, y, right, bottom, picture);
+    } else {
+        canvas.CopyRect(x, y, right, bottom, picture, 0, 0, DrawWidth, DrawHeight);
+    }
+    if (selected) {
+        COPY_MODE previous = canvas.CopyMode();
+        canvas.SetCopyMode(COPY_DEST_INVERT);
+        canvas.CopyRect(x, y, right, bottom, picture, 0, 0, DrawWidth, DrawHeight);
+        canvas.SetCopyMode(previous);
+    }
+    return true;
+}
+
+void CARD::DrawBlank(CANVAS &canvas, int x, int y, bool lowerHalfOnly)
+{
+    if (!lowerHalfOnly && DebugMode) {
+        DebugLog().LogInt("blank x", x);
+        DebugLog().LogInt("y", y);
+        DebugLog().LogInt("drawWidth", DrawWidth);
+        DebugLog().LogInt("drawHeight", DrawHeight);
+    }
+    canvas.SetPenStyle(PEN_CLEAR);
+    int top = lowerHalfOnly ? y + DrawHeight / 2 : y;
+    canvas.Rectangle(x, top, x + DrawWidth + 1, y + DrawHeight + 1);
+}
+
+void CARD::DrawBlankTopLeft(CANVAS &canvas, int x, int y)
+{
+    canvas.SetPenStyle(PEN_CLEAR);
+    canvas.Rectangle(x, y, x + DrawWidth / 2 + 1, y + DrawHeight / 2 + 1);
+}
+
+void CARD::DrawBlankTopRight(CANVAS &canvas, int x, int y)
+{
+    canvas.SetPenStyle(PEN_CLEAR);
+    canvas.Rectangle(x + DrawWidth / 2, y, x + DrawWidth + 1, y + DrawHeight / 2 + 1);
+}

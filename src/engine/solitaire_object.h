@@ -1,0 +1,226 @@
+#pragma once
+// The pile: the base of the twelve pile kinds. It holds what every pile shares (its place on the
+// board, display settings, cards, redraw marks, owning game, stock and empty-space rules, deal
+// rules) and declares the operations through which the game reaches each kind's behaviour.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/card.h"
+#include "engine/deal_rules.h"
+#include "engine/pointer_list.h"
+
+class BINARY_FILE;
+class SIZED_INT_BINARY_FILE;
+class CANVAS;
+class SOLITAIRE_GAME;
+class SOLITAIRE_OBJECT;
+
+enum OBJECT_KIND : char {
+    KIND_NONE = 0,
+    KIND_WASTE,
+    KIND_STOCK,
+    KIND_FOUNDATION,
+    KIND_TABLEAU,
+    KIND_RESERVE,
+    KIND_HOLD,
+    KIND_DRAW_CARD,
+    KIND_COLLECTOR,
+    KIND_POPPER,
+    KIND_ROW_COLUMN,
+    KIND_DISCARDER,
+    KIND_PYRAMID,
+};
+constexpr int KIND_COUNT = 13;
+
+enum GROW_MODE : std::uint8_t {
+    GROW_NONE = 0,
+    GROW_DOWN,
+    GROW_RIGHT,
+    GROW_PYRAMID_POINT_DOWN,
+    GROW_PYRAMID_POINT_UP,
+};
+constexpr int GROW_MODE_COUNT = 5;
+extern const char *const GrowModeNames[GROW_MODE_COUNT];
+
+enum ACCEPT_FROM_STOCK : std::uint8_t { ACCEPT_YES = 0, ACCEPT_NO, ACCEPT_WHEN_EMPTY };
+constexpr int ACCEPT_FROM_STOCK_COUNT = 3;
+extern const char *const AcceptFromStockNames[ACCEPT_FROM_STOCK_COUNT];
+
+enum FILL_FROM : std::uint8_t {
+    FILL_FROM_ANY = 0,
+    FILL_FROM_RESERVE_ONLY,
+    FILL_FROM_RESERVE_THEN_ANY,
+    FILL_FROM_RESERVE_THEN_WASTE,
+};
+constexpr int FILL_FROM_COUNT = 4;
+extern const char *const FillFromNames[FILL_FROM_COUNT];
+
+enum EMPTY_SPACE_RULE : char { EMPTY_CHOSEN_RANK = 0, EMPTY_ANY_CARD, EMPTY_NO_CARD };
+
+// Fanned cards advance this many layout units.
+constexpr int FAN_STEP = 20;
+
+// A pile's rectangle in layout units (pixels at 100 %) and the same rectangle on screen. Right
+// and bottom edges are inclusive.
+struct SCALED_RECT {
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    std::int32_t height = 0;
+    std::int32_t width = 0;
+    std::int32_t scaledX = 0;
+    std::int32_t scaledY = 0;
+    std::int32_t scaledRight = 0;
+    std::int32_t scaledBottom = 0;
+    std::int32_t scaledHeight = 0;
+    std::int32_t scaledWidth = 0;
+    float scale = 1.0f;
+
+    // Stores the corner only; the next SetSize brings the rest up to date.
+    void SetPosition(int newX, int newY)
+    {
+        x = newX;
+        y = newY;
+    }
+    void SetSize(int newWidth, int newHeight);
+    void SetScale(float newScale);
+    void UpdateExtent();
+    void Recompute();
+    // The corner from a screen point.
+    void MoveToScaled(int sx, int sy);
+    bool ContainsScaled(int px, int py) const
+    {
+        return scaledX <= px && px <= scaledRight && scaledY <= py && py <= scaledBottom;
+    }
+
+    bool operator==(const SCALED_RECT &) const = default;
+};
+
+// One card of the game's discard selection: its pile (not owned) and its list index there.
+struct CARD_ENTRY_OBJECT {
+    SOLITAIRE_OBJECT *object = nullptr;
+    int index = 0;
+    std::uint8_t flag = 0;
+};
+using CARD_SELECTION = indexList<CARD_ENTRY_OBJECT>;
+
+// Play state a pile kind keeps outside its card list, saved with each undo step.
+class UNDO_STATE {
+public:
+    virtual ~UNDO_STATE() = default;
+};
+
+using PILE_LIST = POINTER_LIST<SOLITAIRE_OBJECT>;
+
+class SOLITAIRE_OBJECT {
+public:
+    SCALED_RECT location;
+    std::int32_t visibleCount = 1;
+    std::uint8_t grow = GROW_NONE;
+    CARD_LIST cards;
+    bool dirty = true;
+    bool redrawAll = true;
+    std::vector<int> dirtyCards;
+    SOLITAIRE_GAME *game = nullptr;
+    std::int32_t drawnCount = 0;
+    std::int32_t squeezedCount = 0;
+    std::uint8_t acceptFromStock = ACCEPT_YES;
+    bool onlyTopCardVisible = false;
+    bool allCardsAvailable = false;
+    std::uint8_t fillFrom = FILL_FROM_ANY;
+    bool overlapped = true;
+    DEAL_LIST dealList;
+
+    SOLITAIRE_OBJECT();
+    SOLITAIRE_OBJECT(const SOLITAIRE_OBJECT &) = delete;
+    SOLITAIRE_OBJECT &operator=(const SOLITAIRE_OBJECT &) = delete;
+    virtual ~SOLITAIRE_OBJECT();
+
+    // The kind-specific operations, in their fixed order.
+    virtual void CopySettings(const SOLITAIRE_OBJECT *other) = 0;
+    virtual char Kind() const;
+    virtual bool DrawOutline(CANVAS &canvas, bool editMode, int order);
+    virtual void ReturnCards(const CARD_LIST &given);
+    virtual void AddCard(const CARD &card);
+    virtual void ReceiveDroppedCards(const CARD_LIST &given);
+    virtual void ReceiveCard(const CARD &card);
+    virtual void Deal(CARD_LIST &deck);
+    virtual int MovableCount(char toKind) const;
+    virtual bool CanMoveCount(int n, char toKind) const;
+    virtual bool CanAccept(const CARD_LIST &given, const PILE_LIST &objects) const;
+    virtual void WriteSettings(BINARY_FILE &file) const;
+    virtual bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version);
+    virtual void AfterCardsTaken();
+    virtual void ClearCards();
+    virtual bool IsDrawTarget() const;
+    virtual bool DrawFrom(SOLITAIRE_OBJECT *source);
+    virtual int ScoredCards() const;
+    virtual std::string KindName() const;
+    virtual bool CanPlaceAt(const CARD &card, int pos) const;
+    virtual void PlaceAt(const CARD &card, int pos);
+    virtual bool CanClickCard(int pos) const;
+    virtual void ClickCard(int pos);
+    virtual bool CanSelectCard(int pos) const;
+    virtual bool SelectCard(int pos, CARD_SELECTION &selection);
+    virtual void GatherCards(CARD_LIST &into);
+    virtual void FreeUndoState(std::unique_ptr<UNDO_STATE> state);
+    virtual void RestoreUndoState(const UNDO_STATE *state);
+    virtual std::unique_ptr<UNDO_STATE> SaveUndoState() const;
+
+    // Copies every setting but the cards and the redraw marks; the kind's own settings too
+    // when src is of the same kind.
+    SOLITAIRE_OBJECT &CopyFrom(const SOLITAIRE_OBJECT &src);
+
+    // Redraw marks: index -1 marks the whole pile, another index one cell; off clears all.
+    void SetDirty(bool on, int index = -1);
+    bool IsCardDirty(int index) const;
+
+    // Card-list helpers (list index 0 = top card).
+    CARD CardAt(int index) const;
+    CARD PopTopCard();
+    CARD RemoveCardAt(int index);
+    void TakeTopCards(int n, CARD_LIST &into);
+    void GiveAllCards(CARD_LIST &into);
+    int CountRank(int rank) const;
+    int CountSuit(int suit) const;
+    int CountCard(int suit, int rank) const;
+    // Position counted from the bottom card (0 = bottom).
+    bool IsSelectedAt(int pos) const;
+    bool UnselectAt(int pos);
+    int Count() const { return cards.Count(); }
+    bool IsEmpty() const { return cards.empty(); }
+
+    // Shuffles the pile's cards uniformly.
+    void Shuffle();
+    // Lets the player pick one of the pile's cards: its list index, or -1.
+    int ShowContents() const;
+
+    // Layout: a grid keeps one card per cell, a pyramid too, every other pile is fanned.
+    bool IsPyramid() const { return grow == GROW_PYRAMID_POINT_DOWN || grow == GROW_PYRAMID_POINT_UP; }
+    bool IsCellPile() const { return !overlapped || IsPyramid(); }
+
+    // Geometry, hit testing and drawing.
+    bool HitTest(int x, int y) const;
+    int PositionAt(int x, int y) const;
+    bool IsElsewhere(int x, int y) const { return !(x == location.scaledX && y == location.scaledY); }
+    void MoveTo(int sx, int sy);
+    void MoveBy(int dx, int dy) { MoveTo(location.scaledX + dx, location.scaledY + dy); }
+    void RecalcSize();
+    void ApplyScale();
+    bool DrawCards(CANVAS &canvas, float scale);
+
+private:
+    void DrawGrid(CANVAS &canvas);
+    void DrawPyramid(CANVAS &canvas);
+    void DrawFan(CANVAS &canvas, float scale);
+};
+
+// Stores card in cell pos of cards, padding with filler up to it.
+void SetCardAt(CARD_LIST &cards, const CARD &card, int pos, const CARD &filler);
+
+// Whether an empty pile under the rule takes the card (rank is the rule's chosen rank).
+bool EmptySpaceAccepts(char rule, int rank, const CARD &card);
