@@ -64,6 +64,11 @@ public:
         return owned;
     }
     bool Delete(const T *item) { return Release(item) != nullptr; }
+    void Swap(int a, int b)
+    {
+        if (a >= 0 && b >= 0 && a < Count() && b < Count())
+            std::swap(items[std::size_t(a)], items[std::size_t(b)]);
+    }
     void Clear() { items.clear(); }
 
 private:

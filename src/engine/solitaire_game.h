@@ -1,0 +1,64 @@
+#pragma once
+// The one loaded game: its deck, its piles in drawing order, the discard selection, the undo
+// history and the settings the game dialog edits.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/deck.h"
+#include "engine/solitaire_object.h"
+#include "engine/undo.h"
+
+class CANVAS;
+
+class SOLITAIRE_GAME {
+public:
+    DECK deck = NEW_GAME_DECK;
+    PILE_LIST objects;
+    std::uint8_t extraFlag = 1;
+    bool modified = false;
+    CARD_SELECTION selection;
+    std::string description = "New Game";
+    std::string fileName = "noname.tsl";
+    bool allCardsToWin = true;
+    std::int32_t cardsToWin = 48;
+    bool mustPlayFromStock = false;
+    indexList<UNDO_STRUCT> undoList;
+    std::string rulesHelpFile;
+    std::string rulesHelpEntry;
+
+    SOLITAIRE_GAME() = default;
+    SOLITAIRE_GAME(const SOLITAIRE_GAME &) = delete;
+    SOLITAIRE_GAME &operator=(const SOLITAIRE_GAME &) = delete;
+    ~SOLITAIRE_GAME();
+
+    // Adds a pile at the end of the drawing order; the game owns it from now on.
+    SOLITAIRE_OBJECT *AddObject(std::unique_ptr<SOLITAIRE_OBJECT> pile);
+
+    // The first pile, in list order, under the screen point; null when there is none.
+    SOLITAIRE_OBJECT *ObjectAt(int x, int y) const;
+    // No pile other than obj lies under the point.
+    bool IsPlaceFree(const SOLITAIRE_OBJECT *obj, int x, int y) const;
+    // Draws every pile whole (force) or only the marked piles, as far as their marks say.
+    void DrawAll(CANVAS &canvas, bool force, bool editMode);
+    void ClearAll();
+    void Deal();
+    int CountCards(char kind) const;
+    void InvalidateAll();
+    int Score() const;
+    bool IsWon() const;
+    void MoveObjectLater(const SOLITAIRE_OBJECT *obj);
+    void ApplyScale();
+
+    // Undo: a move opens a step, saves every pile before changing it, and drops the step again
+    // when nothing came of it.
+    void BeginUndo();
+    void BeginUndo(SOLITAIRE_OBJECT *first);
+    void BeginUndo(SOLITAIRE_OBJECT *first, SOLITAIRE_OBJECT *second);
+    void SaveForUndo(SOLITAIRE_OBJECT *pile);
+    void DropUndo();
+    bool Undo();
+
+    // Empties the discard selection, unselecting its cards.
+    void ClearSelection();
+};

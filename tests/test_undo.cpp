@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "game_builder.h"
+#include "test_pile.h"
+
+namespace {
+// A pile kind with play state outside its cards: a counter, saved with every undo step. Every
+// state it hands out and every release is counted.
+struct COUNTER_STATE : UNDO_STATE {
+    int value;
+    explicit COUNTER_STATE(int v) : value(v) {}
+};
+
+int statesOut = 0;
+int statesFreed = 0;
+
+class COUNTING_PILE : public TEST_PILE {
+public:
+    int counter = 0;
+    int clears = 0;
+    std::unique_ptr<UNDO_STATE> SaveUndoState() const override
+    {
+        ++statesOut;
+        return std::make_unique<COUNTER_STATE>(counter);
+    }
+    void RestoreUndoState(const UNDO_STATE *state) override
+    {
+        counter = static_cast<const COUNTER_STATE *>(state)->value;
+    }
+    void FreeUndoState(std::unique_ptr<UNDO_STATE> state) override
+    {
+        if (state)
+            ++statesFreed;
+    }
+    void ClearCards() override
+    {
+        ++clears;
+        TEST_PILE::ClearCards();
+    }
+};
+
+class SCORER : public TEST_PILE {
+public:
+    int ScoredCards() const override { return Count(); }
+};
+
+// A move of the top n cards through calls, as the move engine makes one.
+void MoveRun(SOLITAIRE_GAME &game, SOLITAIRE_OBJECT *from, SOLITAIRE_OBJECT *to, int n)
+{
+    game.BeginUndo(from, to);
+    CARD_LIST run;
+    from->TakeTopCards(n, run);
+    to->ReceiveDroppedCards(run);
+    from->AfterCardsTaken();
+    from->SetDirty(true, -1);
+    to->SetDirty(true, -1);
+}
+} // namespace
+
+TEST(Undo, RunsGoBackExactlyToTheDeal)
+{
+    SOLITAIRE_GAME game;
+    TABLEAU *a = AddTableau(game, 0, 0, 0, 0);
+    TABLEAU *b = AddTableau(game, 100, 0, 0, 0);
+    a->cards = Cards("5H 6H 7h 8C");
+    b->cards = Cards("KS 9S");
+    MoveRun(game, a, b, 2);
+    EXPECT_EQ(Codes(a), "7H 8C");
+    EXPECT_EQ(Codes(b), "5H 6H KS 9S");
+    MoveRun(game, b, a, 1);
+    EXPECT_EQ(game.undoList.Count(), 2);
+
+    a->SetDirty(false);
+    b->SetDirty(false);
+    EXPECT_TRUE(game.Undo());
+    EXPECT_TRUE(game.Undo());
+    EXPECT_EQ(Codes(a), "5H 6H 7h 8C"); // the turned card is face down again
+    EXPECT_EQ(Codes(b), "KS 9S");
+    EXPECT_TRUE(a->redrawAll && b->redrawAll);
+    EXPECT_FALSE(game.Undo());
+}
+
+TEST(Undo, ADroppedTryLeavesTheHistory)
+{
+    SOLITAIRE_GAME game;
+    TABLEAU *a = AddTableau(game, 0, 0, 0, 0);
+    a->cards = Cards("5H");
+    MoveRun(game, a, a, 0);
+    game.DropUndo();
+    EXPECT_TRUE(game.undoList.empty());
+    game.DropUndo(); // an empty history: nothing
+    EXPECT_FALSE(game.Undo());
+}
+
+TEST(Undo, APileSavedTwiceGetsItsFirstCopyBack)
+{
+    SOLITAIRE_GAME game;
+    TABLEAU *a = AddTableau(game, 0, 0, 0, 0);
+    a->cards = Cards("AS");
+    game.BeginUndo(a);
+    a->cards = Cards("2S");
+    game.SaveForUndo(a);
+    a->cards = Cards("3S");
+    EXPECT_TRUE(game.Undo());
+    EXPECT_EQ(Codes(a), "AS");
+}
+
+TEST(Undo, SavedCopiesHoldNoSelectedCard)
+{
+    SOLITAIRE_GAME game;
+    TABLEAU *a = AddTableau(game, 0, 0, 0, 0);
+    a->cards = Cards("AS 2S");
+    a->cards[1].selected = true;
+    game.BeginUndo(a);
+    EXPECT_TRUE(game.Undo());
+    EXPECT_FALSE(a->cards[1].selected);
+}
+
+TEST(Undo, KindStatesAreRestoredAndReleasedExactlyOnce)
+{
+    statesOut = statesFreed = 0;
+    {
+        SOLITAIRE_GAME game;
+        COUNTING_PILE *p = AddPile<COUNTING_PILE>(game, 0, 0);
+        p->counter = 1;
+        game.BeginUndo(p);
+        p->counter = 2;
+        game.BeginUndo(p);
+        p->counter = 3;
+        game.DropUndo(); // released, not restored
+        EXPECT_EQ(p->counter, 3);
+        EXPECT_EQ(statesFreed, 1);
+        EXPECT_TRUE(game.Undo());
+        EXPECT_EQ(p->counter, 1);
+        EXPECT_EQ(statesFreed, 2);
+
+        game.BeginUndo(p);
+        game.Deal(); // the history goes with the deal
+        EXPECT_EQ(statesFreed, 3);
+        game.BeginUndo(p);
+        game.BeginUndo(p);
+    } // and with the game, before its piles
+    EXPECT_EQ(statesOut, 5);
+    EXPECT_EQ(statesFreed, 5);
+}
+
+TEST(Undo, EmptiesTheSelectionAndUnselectsItsCards)
+{
+    SOLITAIRE_GAME game;
+    TABLEAU *moved = AddTableau(game, 0, 0, 0, 0);
+    TABLEAU *other = AddTableau(game, 100, 0, 0, 0);
+    moved->cards = Cards("AS");
+    other->cards = Cards("9H 8H");
+    game.BeginUndo(moved);
+    moved->cards.clear();
+    other->cards[1].selected = true;
+    game.selection.push_front(CARD_ENTRY_OBJECT{other, 1, 0});
+    other->SetDirty(false);
+
+    EXPECT_TRUE(game.Undo());
+    EXPECT_TRUE(game.selection.empty());
+    EXPECT_FALSE(other->cards[1].selected);
+    EXPECT_TRUE(other->redrawAll);
+
+    // also with nothing to undo
+    other->cards[0].selected = true;
+    game.selection.push_front(CARD_ENTRY_OBJECT{other, 0, 0});
+    EXPECT_FALSE(game.Undo());
+    EXPECT_TRUE(game.selection.empty());
+    EXPECT_FALSE(other->cards[0].selected);
+}
+
+TEST(Undo, TheFirstFoundationCardIsFreedWhenNoFoundationHoldsACard)
+{
+    SOLITAIRE_GAME game;
+    COUNTING_PILE *f1 = AddPile<COUNTING_PILE>(game, 0, 0);
+    COUNTING_PILE *f2 = AddPile<COUNTING_PILE>(game, 100, 0);
+    f1->kind = f2->kind = KIND_FOUNDATION;
+    SCORER *scorer = AddPile<SCORER>(game, 200, 0);
+    scorer->cards = Cards("KH"); // another kind scores: the score is not 0
+
+    // f1 goes back to empty while f2 still holds a card: nothing is reset
+    f2->cards = Cards("AH");
+    game.BeginUndo(f1);
+    f1->cards = Cards("AS");
+    EXPECT_TRUE(game.Undo());
+    EXPECT_EQ(f1->clears, 0);
+
+    // no foundation holds a card any more: reset, whatever else scores
+    f2->cards.clear();
+    game.BeginUndo(f1);
+    f1->cards = Cards("AS");
+    EXPECT_TRUE(game.Undo());
+    EXPECT_EQ(f1->clears, 1);
+    EXPECT_TRUE(f1->IsEmpty());
+}
