@@ -2,12 +2,18 @@
 // A pile kind that exists only in the tests: it keeps the base's behaviour everywhere and adds
 // one setting of its own, so that copying of kind settings can be seen.
 
+#include <algorithm>
+
 #include "engine/solitaire_object.h"
 
 class TEST_PILE : public SOLITAIRE_OBJECT {
 public:
     int extra = 0;
     char kind = KIND_TABLEAU;
+    // Rules the tests set: how many top cards may leave, whether any drop or placement is taken.
+    int movable = 0;
+    bool acceptsAll = false;
+    bool placesAll = false;
 
     void CopySettings(const SOLITAIRE_OBJECT *other) override
     {
@@ -15,6 +21,9 @@ public:
     }
     char Kind() const override { return kind; }
     std::string KindName() const override { return "Test"; }
+    int MovableCount(char) const override { return std::min(movable, Count()); }
+    bool CanAccept(const CARD_LIST &, const PILE_LIST &) const override { return acceptsAll; }
+    bool CanPlaceAt(const CARD &, int) const override { return placesAll; }
 };
 
 // A face-up card.

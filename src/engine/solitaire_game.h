@@ -61,4 +61,26 @@ public:
 
     // Empties the discard selection, unselecting its cards.
     void ClearSelection();
+
+    // The move engine: one call per release of the left button, with the piles and positions
+    // under the press and the release (the same pile for a click). True when anything changed.
+    bool MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos);
+    // Whether the game lets cards of the source onto the target.
+    bool MayMove(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJECT *target) const;
+
+    // Right-click play: the pile's movable cards to the first foundation that takes them, else to
+    // the first other pile that does.
+    bool PlayToBestPile(SOLITAIRE_OBJECT *pile);
+    // One attempt to move up to count top cards of the source onto the target, shortening the
+    // run as the source allows; one undo step when it succeeds.
+    bool TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // Moves cards to the foundations, pass after pass, until nothing more moves.
+    bool AutoMove();
+
+private:
+    // Whether "Must Play From Stock Until Stock Empty" holds back this move.
+    bool StockGateRefuses(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJECT *target) const;
+    bool ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos);
+    bool MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos);
+    bool MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int targetPos);
 };

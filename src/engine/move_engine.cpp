@@ -1,0 +1,202 @@
+// The move engine: every change the player makes with the left button goes through MoveCards.
+#include "engine/options.h"
+#include "engine/solitaire_game.h"
+#include "engine/stock.h"
+
+bool SOLITAIRE_GAME::MayMove(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJECT *target) const
+{
+    const char from = source->Kind();
+    if (target->Kind() == KIND_WASTE)
+        return from == KIND_STOCK;
+    if (!target->IsEmpty())
+        return true;
+    const bool reservesHoldCards = CountCards(KIND_RESERVE) > 0;
+    switch (target->fillFrom) {
+    case FILL_FROM_RESERVE_ONLY:
+        return from == KIND_RESERVE;
+    case FILL_FROM_RESERVE_THEN_ANY:
+        return reservesHoldCards ? from == KIND_RESERVE : true;
+    case FILL_FROM_RESERVE_THEN_WASTE:
+        return reservesHoldCards ? from == KIND_RESERVE : from == KIND_WASTE;
+    default:
+        return true;
+    }
+}
+
+bool SOLITAIRE_GAME::StockGateRefuses(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJECT *target) const
+{
+    if (!mustPlayFromStock || CountCards(KIND_STOCK) == 0)
+        return false;
+    if (source->Kind() != KIND_STOCK)
+        return true;
+    if (target->acceptFromStock == ACCEPT_NO)
+        return true;
+    return target->acceptFromStock == ACCEPT_WHEN_EMPTY && !target->IsEmpty();
+}
+
+bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos)
+{
+    if (!source || !target || StockGateRefuses(source, target))
+        return false;
+    if (source == target)
+        return ClickOnPile(source, sourcePos, targetPos);
+
+    if (target->IsDrawTarget()) {
+        BeginUndo(source, target);
+        if (target->DrawFrom(source)) {
+            source->SetDirty(true, -1);
+            target->SetDirty(true, -1);
+            return true;
+        }
+        DropUndo();
+        return false;
+    }
+    if (!MayMove(source, target))
+        return false;
+    if (source->IsCellPile() || source->allCardsAvailable)
+        return MoveSingleCard(source, target, sourcePos, targetPos);
+    if (target->IsCellPile())
+        return MoveTopCardToCell(source, target, targetPos);
+
+    const char toKind = target->Kind();
+    int n = source->MovableCount(toKind);
+    if (Options.leftButtonSelectsCard) {
+        const int m = source->Count() - sourcePos;
+        if (m < n && source->CanMoveCount(m, toKind))
+            n = m;
+    }
+    if (n <= 0)
+        return false;
+    return TryMoveTo(source, n, target);
+}
+
+bool SOLITAIRE_GAME::ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos)
+{
+    if (pile->Kind() == KIND_STOCK) {
+        BeginUndo(pile);
+        if (static_cast<STOCK *>(pile)->DealFromStock(*this, objects))
+            return true;
+        DropUndo();
+        return false;
+    }
+
+    if (sourcePos == targetPos) {
+        if (selection.empty() && pile->CanClickCard(sourcePos)) {
+            BeginUndo(pile);
+            pile->ClickCard(sourcePos);
+            pile->SetDirty(true, pile->IsPyramid() ? sourcePos : -1);
+            return true;
+        }
+        if (pile->IsSelectedAt(sourcePos)) {
+            pile->UnselectAt(sourcePos);
+            pile->SetDirty(true, -1);
+            for (auto it = selection.begin(); it != selection.end(); ++it) {
+                if (it->object == pile) {
+                    selection.erase(it);
+                    break;
+                }
+            }
+            return true;
+        }
+        if (pile->CanSelectCard(sourcePos)) {
+            BeginUndo(pile);
+            for (const CARD_ENTRY_OBJECT &entry : selection)
+                SaveForUndo(entry.object);
+            if (pile->SelectCard(sourcePos, selection)) {
+                selection.clear();
+            } else {
+                pile->SetDirty(true, -1);
+                DropUndo();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // A card moved between two cells of the same pile.
+    if (!pile->IsCellPile())
+        return false;
+    const CARD card = pile->CardAt(sourcePos);
+    if (card.Matches(BLANK_CARD) || !pile->CanPlaceAt(card, targetPos))
+        return false;
+    BeginUndo(pile);
+    SetCardAt(pile->cards, BLANK_CARD, sourcePos, BLANK_CARD);
+    pile->PlaceAt(card, targetPos);
+    pile->SetDirty(true, sourcePos);
+    pile->SetDirty(true, targetPos);
+    return true;
+}
+
+bool SOLITAIRE_GAME::MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos)
+{
+    const CARD card = source->CardAt(sourcePos);
+    if (card.Matches(BLANK_CARD))
+        return false;
+    const bool cellTarget = target->IsCellPile();
+    CARD_LIST moving{card};
+    if (cellTarget ? !target->CanPlaceAt(card, targetPos) : !target->CanAccept(moving, objects))
+        return false;
+
+    BeginUndo(source, target);
+    if (source->allCardsAvailable) {
+        source->RemoveCardAt(sourcePos);
+        source->SetDirty(true, -1);
+    } else {
+        SetCardAt(source->cards, BLANK_CARD, sourcePos, BLANK_CARD);
+        source->SetDirty(true, sourcePos);
+    }
+    if (cellTarget) {
+        target->PlaceAt(card, targetPos);
+        target->SetDirty(true, targetPos);
+    } else {
+        target->ReceiveDroppedCards(moving);
+        target->SetDirty(true, -1);
+    }
+    return true;
+}
+
+bool SOLITAIRE_GAME::MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int targetPos)
+{
+    if (source->IsEmpty())
+        return false;
+    const char toKind = target->Kind();
+    const int n = source->MovableCount(toKind);
+    // A pile that lets no card go keeps its top card too.
+    if (n <= 0 || (n != 1 && !source->CanMoveCount(1, toKind)))
+        return false;
+    const CARD card = source->cards.front();
+    if (!target->CanPlaceAt(card, targetPos))
+        return false;
+    BeginUndo(source, target);
+    source->PopTopCard();
+    target->PlaceAt(card, targetPos);
+    source->AfterCardsTaken();
+    source->SetDirty(true, -1);
+    target->SetDirty(true, targetPos);
+    return true;
+}
+
+bool SOLITAIRE_GAME::TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+{
+    const char toKind = target->Kind();
+    BeginUndo(source, target);
+    CARD_LIST moving;
+    int n = count;
+    while (n > 0) {
+        source->TakeTopCards(n, moving);
+        if (target->CanAccept(moving, objects)) {
+            target->ReceiveDroppedCards(moving);
+            source->AfterCardsTaken();
+            source->SetDirty(true, -1);
+            target->SetDirty(true, -1);
+            return true;
+        }
+        source->ReturnCards(moving);
+        moving.clear();
+        --n;
+        if (n >= 1 && !source->CanMoveCount(n, toKind))
+            n = source->CanMoveCount(1, toKind) ? 1 : 0;
+    }
+    DropUndo();
+    return false;
+}
