@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_builder.h"
+#include "platform/random.h"
 #include "test_pile.h"
 
 namespace {
@@ -193,4 +194,38 @@ TEST(Undo, TheFirstFoundationCardIsFreedWhenNoFoundationHoldsACard)
     EXPECT_TRUE(game.Undo());
     EXPECT_EQ(f1->clears, 1);
     EXPECT_TRUE(f1->IsEmpty());
+}
+
+// A whole game of tableaus and a stock, played through calls and undone step by step: the
+// history holds one step per change and leads back to the deal exactly.
+TEST(Undo, APlayedGameUndoesBackToTheDeal)
+{
+    SeedRandom(99);
+    SOLITAIRE_GAME game;
+    CLASSIC_LAYOUT classic(game);
+    for (TABLEAU *t : classic.tableaus)
+        t->emptySpaceRule = EMPTY_ANY_CARD;
+    game.Deal();
+    std::vector<std::string> dealt;
+    for (SOLITAIRE_OBJECT *p : game.objects)
+        dealt.push_back(Codes(p));
+
+    int changes = 0;
+    for (int round = 0; round < 40; ++round) {
+        if (game.MoveCards(classic.stock, classic.stock, 0, 0))
+            ++changes;
+        for (TABLEAU *from : classic.tableaus)
+            for (TABLEAU *to : classic.tableaus)
+                if (from != to && game.MoveCards(from, to, 0, 0))
+                    ++changes;
+    }
+    ASSERT_GT(changes, 10);
+    EXPECT_EQ(game.undoList.Count(), changes);
+    while (game.Undo())
+        --changes;
+    EXPECT_EQ(changes, 0);
+    std::vector<std::string> now;
+    for (SOLITAIRE_OBJECT *p : game.objects)
+        now.push_back(Codes(p));
+    EXPECT_EQ(now, dealt);
 }
