@@ -1,6 +1,7 @@
 #include "engine/solitaire_game.h"
 
 #include "engine/card_drawing.h"
+#include "engine/foundation.h"
 #include "engine/options.h"
 #include "platform/debug_log.h"
 
@@ -58,8 +59,14 @@ void SOLITAIRE_GAME::ClearAll()
     selection.clear();
 }
 
+void ResetSharedPileState()
+{
+    ResetSharedFoundationState();
+}
+
 void SOLITAIRE_GAME::Deal()
 {
+    ResetSharedPileState();
     ClearAll();
     undoList.clear();
     CARD_LIST cards;

@@ -11,6 +11,10 @@
 
 class CANVAS;
 
+// The state all piles of one kind share for a game (the first foundation card, the discarded
+// cards) starts afresh for each game that is dealt or loaded.
+void ResetSharedPileState();
+
 class SOLITAIRE_GAME {
 public:
     DECK deck = NEW_GAME_DECK;
@@ -49,6 +53,20 @@ public:
     bool IsWon() const;
     void MoveObjectLater(const SOLITAIRE_OBJECT *obj);
     void ApplyScale();
+
+    // The game file. Save writes version 23 to fileName and tells the user the outcome; true
+    // when the file reached the disk (only then is modified cleared). SaveTo does the same on a
+    // file already opened for writing and closes it.
+    bool Save();
+    bool SaveTo(BINARY_FILE &file);
+    // Writes the whole game record.
+    void Write(BINARY_FILE &file) const;
+    // Reads the named file (versions 3 to 23) into this game, which is new and empty, and tells
+    // the user what went wrong; true when the whole game was read. After a failure the game
+    // keeps the name, the header fields and the piles read before it. Read does the same on a
+    // file already opened for reading, fileName naming it in the messages.
+    bool Load(const std::string &name);
+    bool Read(SIZED_INT_BINARY_FILE &file);
 
     // Undo: a move opens a step, saves every pile before changing it, and drops the step again
     // when nothing came of it.

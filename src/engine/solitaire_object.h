@@ -171,6 +171,11 @@ public:
     virtual void RestoreUndoState(const UNDO_STATE *state);
     virtual std::unique_ptr<UNDO_STATE> SaveUndoState() const;
 
+    // The pile's record in a game file: the base part, then the kind's settings. Reading takes
+    // the file's version; false when the record was cut short or could not be right.
+    void WriteRecord(BINARY_FILE &file) const;
+    bool ReadRecord(SIZED_INT_BINARY_FILE &file, int version);
+
     // Copies every setting but the cards and the redraw marks; the kind's own settings too
     // when src is of the same kind.
     SOLITAIRE_OBJECT &CopyFrom(const SOLITAIRE_OBJECT &src);
