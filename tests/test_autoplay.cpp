@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "classic_games.h"
+#include "test_pile.h"
+
+namespace {
+struct Autoplay : ::testing::Test {
+    SOLITAIRE_GAME game;
+    FOUNDATION *Foundation(const std::string &cards)
+    {
+        FOUNDATION *f = AddPile<FOUNDATION>(game, 0, 0);
+        f->cards = Cards(cards);
+        return f;
+    }
+    TABLEAU *Tableau(const std::string &cards)
+    {
+        TABLEAU *t = AddPile<TABLEAU>(game, 0, 0);
+        t->cards = Cards(cards);
+        return t;
+    }
+    bool UsesPile(const UNDO_STRUCT &step, const SOLITAIRE_OBJECT *pile) const
+    {
+        for (const UNDO_OBJECT &o : step.objects)
+            if (o.object == pile)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(Autoplay, RightClickOnNothingMovableDoesNothing)
+{
+    TABLEAU *empty = Tableau("");
+    FOUNDATION *f = Foundation("AS");
+    Tableau("KH");
+    EXPECT_FALSE(game.PlayToBestPile(empty));
+    EXPECT_FALSE(game.PlayToBestPile(f)); // nothing leaves a foundation
+    EXPECT_FALSE(game.PlayToBestPile(nullptr));
+    EXPECT_TRUE(game.undoList.empty());
+}
+
+TEST_F(Autoplay, FoundationsFirstThenTheEarliestPile)
+{
+    TABLEAU *earlier = Tableau("3S"); // would take the 2 of Hearts
+    earlier->buildSequence.suitRelation = BUILD_ALTERNATING_COLOR;
+    FOUNDATION *f1 = Foundation("KC");
+    FOUNDATION *f2 = Foundation("AH");
+    FOUNDATION *f3 = Foundation("AH");
+    TABLEAU *from = Tableau("2H");
+    EXPECT_TRUE(game.PlayToBestPile(from));
+    EXPECT_EQ(Codes(f2), "2H AH");
+    EXPECT_EQ(Codes(f3), "AH");
+    EXPECT_EQ(Codes(f1), "KC");
+    EXPECT_EQ(Codes(earlier), "3S");
+    ASSERT_EQ(game.undoList.Count(), 1);
+
+    // no foundation takes it: the first other pile that does
+    TABLEAU *from2 = Tableau("2D");
+    TABLEAU *later = Tableau("3C");
+    later->buildSequence.suitRelation = BUILD_ALTERNATING_COLOR;
+    EXPECT_TRUE(game.PlayToBestPile(from2));
+    EXPECT_EQ(Codes(earlier), "2D 3S");
+    EXPECT_EQ(Codes(later), "3C");
+}
+
+TEST_F(Autoplay, TheLargestCountTheTargetTakes)
+{
+    TABLEAU *from = Tableau("5H 6H 7H 9S");
+    TABLEAU *to = Tableau("7H");
+    EXPECT_TRUE(game.PlayToBestPile(from));
+    EXPECT_EQ(Codes(to), "5H 6H 7H");
+    EXPECT_EQ(Codes(from), "7H 9S");
+
+    // a source that lets no shorter run go: its whole movable run or nothing
+    TEST_PILE *stiff = AddPile<TEST_PILE>(game, 0, 0);
+    stiff->kind = KIND_RESERVE;
+    stiff->movable = 2;
+    stiff->cards = Cards("4S 5S");
+    HOLD *single = AddPile<HOLD>(game, 0, 0); // takes one card only
+    EXPECT_FALSE(game.TryMoveTo(stiff, 2, single));
+    EXPECT_TRUE(single->IsEmpty());
+    EXPECT_EQ(game.undoList.Count(), 1);
+}
+
+TEST_F(Autoplay, MustPlayFromStockStopsRightClicksButNotAutoMove)
+{
+    game.mustPlayFromStock = true;
+    STOCK *stock = AddPile<STOCK>(game, 0, 0);
+    stock->cards = Cards("ks");
+    FOUNDATION *f = Foundation("");
+    TABLEAU *t = Tableau("AD");
+    EXPECT_FALSE(game.PlayToBestPile(t));
+    EXPECT_FALSE(game.PlayToBestPile(stock));
+    EXPECT_TRUE(game.AutoMove());
+    EXPECT_EQ(Codes(f), "AD");
+}
+
+TEST_F(Autoplay, AutoMoveGivesOneCardPerPilePerPass)
+{
+    EXPECT_FALSE(game.AutoMove());
+    FOUNDATION *hearts = Foundation("");
+    FOUNDATION *spades = Foundation("");
+    TABLEAU *a = Tableau("AH 2H 3H");
+    TABLEAU *b = Tableau("AS");
+    a->moveBuildSequence = false; // one card at a time
+    a->moveTopCard = true;
+    Tableau("KD"); // never moves
+    EXPECT_TRUE(game.AutoMove());
+    EXPECT_EQ(Codes(hearts), "3H 2H AH");
+    EXPECT_EQ(Codes(spades), "AS");
+    ASSERT_EQ(game.undoList.Count(), 4);
+    // newest first: the second and third Hearts came in later passes than the Ace of Spades
+    EXPECT_TRUE(UsesPile(game.undoList[0], a));
+    EXPECT_TRUE(UsesPile(game.undoList[1], a));
+    EXPECT_TRUE(UsesPile(game.undoList[2], b));
+    EXPECT_TRUE(UsesPile(game.undoList[3], a));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(game.Undo());
+    EXPECT_EQ(Codes(a), "AH 2H 3H");
+    EXPECT_EQ(Codes(b), "AS");
+    EXPECT_FALSE(game.Undo());
+}
