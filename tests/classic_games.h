@@ -20,6 +20,8 @@ struct KLONDIKE {
     {
         stock = AddPile<STOCK>(game, 10, 10);
         stock->numberToTurn = 1;
+        stock->visibleCount = 1; // the stock shows one card, beside the waste
+        stock->RecalcSize();
         waste = AddPile<WASTE>(game, 90, 10);
         for (int i = 0; i < 4; ++i)
             foundations[i] = AddPile<FOUNDATION>(game, 250 + 80 * i, 10);
@@ -69,6 +71,8 @@ struct CANFIELD {
     {
         stock = AddPile<STOCK>(game, 10, 10);
         stock->numberToTurn = 3;
+        stock->visibleCount = 1;
+        stock->RecalcSize();
         waste = AddPile<WASTE>(game, 90, 10);
         reserve = AddPile<RESERVE>(game, 10, 130);
         reserve->dealList.items = {DEAL_OBJECT(12, ANY_CARD, DEAL_CARDS_DOWN), DEAL_OBJECT(1, ANY_CARD, DEAL_CARDS_UP)};

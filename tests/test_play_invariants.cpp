@@ -4,11 +4,18 @@
 #include <map>
 
 #include "classic_games.h"
+#include "engine/card_picker.h"
+#include "engine/collector.h"
+#include "engine/discarder.h"
+#include "engine/draw_card.h"
+#include "engine/popper.h"
+#include "engine/pyramid.h"
+#include "engine/row_column.h"
 #include "platform/random.h"
 
 namespace {
 // Everything a player can see of a game: every pile's cards in order with their faces and
-// selection marks.
+// selection marks, and the cards the discarding piles took out of play.
 std::vector<std::string> Position(const SOLITAIRE_GAME &game)
 {
     std::vector<std::string> piles;
@@ -18,6 +25,8 @@ std::vector<std::string> Position(const SOLITAIRE_GAME &game)
             s += c.selected ? '*' : '.';
         piles.push_back(s);
     }
+    piles.push_back(Codes(DiscardedCards));
+    piles.push_back(Codes(PyramidDiscards));
     return piles;
 }
 
@@ -28,7 +37,25 @@ std::map<std::pair<int, int>, int> Census(const SOLITAIRE_GAME &game)
         for (const CARD &c : p->cards)
             if (!c.IsBlank())
                 ++seen[{c.rank, c.suit}];
+    for (const CARD_LIST *outOfPlay : {&DiscardedCards, &PyramidDiscards})
+        for (const CARD &c : *outOfPlay)
+            ++seen[{c.rank, c.suit}];
     return seen;
+}
+
+// The two positions differ at most in selection marks that were cleared.
+bool OnlyMarksCleared(const std::vector<std::string> &before, const std::vector<std::string> &after)
+{
+    if (before.size() != after.size())
+        return false;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].size() != after[i].size())
+            return false;
+        for (std::size_t j = 0; j < before[i].size(); ++j)
+            if (before[i][j] != after[i][j] && !(before[i][j] == '*' && after[i][j] == '.'))
+                return false;
+    }
+    return true;
 }
 
 // Random play with a fixed seed: drags between random piles and positions, clicks, right-clicks,
@@ -61,7 +88,8 @@ void PlayAtRandom(SOLITAIRE_GAME &game, unsigned seed, int actions)
         const auto before = Position(game);
         const int steps = game.undoList.Count();
         bool changed = false;
-        switch (pick() % 10) {
+        const unsigned action = pick() % 10;
+        switch (action) {
         case 0:
             changed = game.AutoMove();
             break;
@@ -87,7 +115,12 @@ void PlayAtRandom(SOLITAIRE_GAME &game, unsigned seed, int actions)
         }
         changes += changed;
         ASSERT_EQ(Census(game), cards) << "cards appeared or vanished at action " << i;
-        if (!changed) {
+        if (!changed && action == 1) {
+            // Undo with nothing to undo still drops a pending discard selection, and its marks.
+            ASSERT_TRUE(game.selection.empty());
+            ASSERT_TRUE(OnlyMarksCleared(before, Position(game))) << "a refused undo changed the board at " << i;
+            ASSERT_EQ(game.undoList.Count(), steps);
+        } else if (!changed) {
             ASSERT_EQ(Position(game), before) << "a refused action changed the board at " << i;
             ASSERT_EQ(game.undoList.Count(), steps) << "a refused action changed the history at " << i;
         }
@@ -126,5 +159,110 @@ TEST(PlayInvariants, Canfield)
         CANFIELD c;
         c.game.mustPlayFromStock = seed == 7u;
         PlayAtRandom(c.game, seed, 1500);
+    }
+}
+
+namespace {
+// The view-pile dialog answered at random: mostly a card of the pile, now and then none.
+struct RANDOM_PICKER : CARD_PICKER {
+    std::mt19937 pick;
+    explicit RANDOM_PICKER(unsigned seed) : pick(seed) { SetCardPicker(this); }
+    ~RANDOM_PICKER() override { SetCardPicker(nullptr); }
+    int PickCard(const CARD_LIST &cards) override
+    {
+        return pick() % 5 == 0 ? -1 : int(pick() % unsigned(cards.Count()));
+    }
+};
+
+// Two decks: a stock that turns into four rows (built up in suit from the Ace, gaps left after
+// each deal) and into a tableau, a draw pile, two poppers and two collectors.
+struct ROW_GAME {
+    SOLITAIRE_GAME game;
+
+    explicit ROW_GAME(int dealFrom)
+    {
+        game.deck.SetNumberOfDecks(2);
+        STOCK *stock = AddPile<STOCK>(game, 10, 10);
+        stock->turnTo = TURN_TO_TABLEAU;
+        for (int i = 0; i < 4; ++i) {
+            ROW_COLUMN *row = AddPile<ROW_COLUMN>(game, 10, 130 + 100 * i);
+            row->visibleCount = 13;
+            row->buildSequence = BUILD_RANKSUIT{BUILD_UP, 1, false, BUILD_SAME_SUIT};
+            row->spacesLeft = 1 + i % 2;
+            row->dealFrom = std::uint8_t(dealFrom);
+            row->anyCardToEmpty = i == 3;
+            row->RecalcSize();
+        }
+        AddTableau(game, 90, 10, 2, 1);
+        AddPile<DRAW_CARD>(game, 170, 10)->maxDraws = 3;
+        AddPile<POPPER>(game, 250, 10);
+        POPPER *kings = AddPile<POPPER>(game, 330, 10);
+        kings->rankToAccept = RANK_KING;
+        kings->numberToAccept = 5;
+        AddPile<COLLECTOR>(game, 410, 10);
+        COLLECTOR *byRank = AddPile<COLLECTOR>(game, 490, 10);
+        byRank->bySuit = false;
+        byRank->byRank = true;
+        byRank->anyRankStart = true;
+        byRank->dropCondition = COLLECT_ANY;
+    }
+};
+} // namespace
+
+TEST(PlayInvariants, RowsDrawPilePoppersAndCollectors)
+{
+    for (int dealFrom : {int(DEAL_FROM_LEFT_TOP), int(DEAL_FROM_RIGHT_BOTTOM)}) {
+        for (unsigned seed : {8u, 9u}) {
+            RANDOM_PICKER picker(seed);
+            ROW_GAME g(dealFrom);
+            PlayAtRandom(g.game, seed, 1500);
+        }
+    }
+}
+
+namespace {
+// Pairs of 13 leave play together, a King by itself.
+void Thirteens(DISCARDER *d)
+{
+    const BUILD_RANKSUIT anyRank{BUILD_ANY_RANK, 1, false, BUILD_ANY_SUIT};
+    d->rules.items = {DISCARD_RULE(DISCARD_N_ADD_TO_SUM, 2, 13, ANY_CARD, anyRank, true),
+                      DISCARD_RULE(DISCARD_N_ADD_TO_SUM, 1, 13, ANY_CARD, anyRank, false)};
+}
+} // namespace
+
+TEST(PlayInvariants, DiscardersSelectedAcrossPiles)
+{
+    for (unsigned seed : {10u, 11u}) {
+        SOLITAIRE_GAME game;
+        STOCK *stock = AddPile<STOCK>(game, 10, 10);
+        stock->turnTo = TURN_TO_TABLEAU;
+        for (int i = 0; i < 5; ++i) {
+            DISCARDER *d = AddPile<DISCARDER>(game, 90 + 80 * i, 10);
+            if (i < 4)
+                Thirteens(d); // the last keeps the smaller-in-suit pairs
+            d->canPlayToEmpty = i != 1;
+            d->holdsDiscards = i == 0;
+        }
+        AddTableau(game, 10, 200, 0, 3); // somewhere to drag selected cards away to
+        PlayAtRandom(game, seed, 1500);
+    }
+}
+
+TEST(PlayInvariants, PyramidWithStockWasteAndDiscarder)
+{
+    for (unsigned seed : {12u, 13u}) {
+        SOLITAIRE_GAME game;
+        AddPile<STOCK>(game, 10, 10);
+        AddPile<WASTE>(game, 90, 10);
+        PYRAMID *pyramid = AddPile<PYRAMID>(game, 200, 10);
+        pyramid->visibleCount = 4;
+        pyramid->grow = GROW_PYRAMID_POINT_UP;
+        pyramid->holdsDiscards = true;
+        pyramid->RecalcSize();
+        Thirteens(AddPile<DISCARDER>(game, 10, 300));
+        PYRAMID *anyPair = AddPile<PYRAMID>(game, 700, 10); // takes any card, keeps its own
+        anyPair->discardBoth = false;
+        anyPair->pairRankRelation = PAIR_ANY_RANK;
+        PlayAtRandom(game, seed, 1500);
     }
 }

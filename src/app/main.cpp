@@ -1,14 +1,29 @@
-#include <QApplication>
-#include <QLabel>
+#include <cstdio>
+#include <exception>
 
-// Until the main window is built the program only says so.
+#include "app/app_messages.h"
+#include "app/forms.h"
+#include "app/helpviewer.h"
+#include "app/mainscreen.h"
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Cardwright\n\nThe game engine is being built; play is not available yet."));
-    label.setAlignment(Qt::AlignCenter);
-    label.setWindowTitle(QStringLiteral("Cardwright"));
-    label.resize(480, 200);
-    label.show();
-    return app.exec();
+    try {
+        CARDWRIGHT_APPLICATION app(argc, argv);
+        app.setApplicationName("Cardwright");
+        APP_MESSAGES messages;
+        SetMessageSink(&messages);
+        TForm1 *window = CreateForms();
+        QT_HELP_VIEWER help(window);
+        SetHelpViewer(&help);
+        window->show();
+        int result = app.exec();
+        delete window;
+        SetHelpViewer(nullptr);
+        SetMessageSink(nullptr);
+        return result == 0 ? 0 : result;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "Cardwright could not start: %s\n", error.what());
+        return 1;
+    }
 }

@@ -117,7 +117,7 @@ bool SOLITAIRE_GAME::ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targ
     if (!pile->IsCellPile())
         return false;
     const CARD card = pile->CardAt(sourcePos);
-    if (card.Matches(BLANK_CARD) || !pile->CanPlaceAt(card, targetPos))
+    if (card.Matches(BLANK_CARD) || !pile->CanTakeCard(sourcePos) || !pile->CanPlaceAt(card, targetPos))
         return false;
     BeginUndo(pile);
     SetCardAt(pile->cards, BLANK_CARD, sourcePos, BLANK_CARD);
@@ -130,7 +130,7 @@ bool SOLITAIRE_GAME::ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targ
 bool SOLITAIRE_GAME::MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos)
 {
     const CARD card = source->CardAt(sourcePos);
-    if (card.Matches(BLANK_CARD))
+    if (card.Matches(BLANK_CARD) || !source->CanTakeCard(sourcePos))
         return false;
     const bool cellTarget = target->IsCellPile();
     CARD_LIST moving{card};

@@ -4,9 +4,15 @@
 #include <new>
 #include <string>
 
+#include "engine/collector.h"
+#include "engine/draw_card.h"
+#include "engine/discarder.h"
 #include "engine/foundation.h"
 #include "engine/hold.h"
+#include "engine/popper.h"
+#include "engine/pyramid.h"
 #include "engine/reserve.h"
+#include "engine/row_column.h"
 #include "engine/stock.h"
 #include "engine/tableau.h"
 #include "engine/waste.h"
@@ -31,24 +37,19 @@ constexpr PILE_MAKER PileMakers[KIND_COUNT] = {
     Make<TABLEAU>,     // KIND_TABLEAU
     Make<RESERVE>,     // KIND_RESERVE
     Make<HOLD>,        // KIND_HOLD
-    nullptr,           // KIND_DRAW_CARD: not built yet (Make<DRAW_CARD>)
-    nullptr,           // KIND_COLLECTOR: not built yet (Make<COLLECTOR>)
-    nullptr,           // KIND_POPPER: not built yet (Make<POPPER>)
-    nullptr,           // KIND_ROW_COLUMN: not built yet (Make<ROW_COLUMN>)
-    nullptr,           // KIND_DISCARDER: not built yet (Make<DISCARDER>)
-    nullptr,           // KIND_PYRAMID: not built yet (Make<PYRAMID>)
+    Make<DRAW_CARD>,   // KIND_DRAW_CARD
+    Make<COLLECTOR>,   // KIND_COLLECTOR
+    Make<POPPER>,      // KIND_POPPER
+    Make<ROW_COLUMN>,  // KIND_ROW_COLUMN
+    Make<DISCARDER>,   // KIND_DISCARDER
+    Make<PYRAMID>,     // KIND_PYRAMID
 };
-
-PILE_MAKER MakerFor(int kind)
-{
-    return kind >= 0 && kind < KIND_COUNT ? PileMakers[kind] : nullptr;
-}
 
 // A new pile of the kind with its defaults; null when the kind has no pile class or memory
 // ran out.
 std::unique_ptr<SOLITAIRE_OBJECT> Construct(int kind)
 {
-    PILE_MAKER make = MakerFor(kind);
+    PILE_MAKER make = kind >= 0 && kind < KIND_COUNT ? PileMakers[kind] : nullptr;
     if (!make)
         return nullptr;
     try {
@@ -59,11 +60,6 @@ std::unique_ptr<SOLITAIRE_OBJECT> Construct(int kind)
 }
 
 } // namespace
-
-bool IsKnownKind(int kind)
-{
-    return MakerFor(kind) != nullptr;
-}
 
 std::unique_ptr<SOLITAIRE_OBJECT> CreateObject(SOLITAIRE_GAME *game, char kind)
 {

@@ -18,6 +18,3 @@ std::unique_ptr<SOLITAIRE_OBJECT> CreateObject(SOLITAIRE_GAME *game, char kind);
 // too) and no cards. It is not in any game's piles; adding it to a game makes it that game's.
 // A pile of no known kind shows "Couldn't Duplicate object" and gives null.
 std::unique_ptr<SOLITAIRE_OBJECT> Clone(const SOLITAIRE_OBJECT *pile);
-
-// Whether the factory can make piles of this kind code.
-bool IsKnownKind(int kind);

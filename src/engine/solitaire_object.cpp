@@ -139,6 +139,11 @@ std::unique_ptr<UNDO_STATE> SOLITAIRE_OBJECT::SaveUndoState() const
     return nullptr;
 }
 
+bool SOLITAIRE_OBJECT::CanTakeCard(int) const
+{
+    return true;
+}
+
 SOLITAIRE_OBJECT &SOLITAIRE_OBJECT::CopyFrom(const SOLITAIRE_OBJECT &src)
 {
     if (&src == this)

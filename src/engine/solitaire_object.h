@@ -170,6 +170,9 @@ public:
     virtual void FreeUndoState(std::unique_ptr<UNDO_STATE> state);
     virtual void RestoreUndoState(const UNDO_STATE *state);
     virtual std::unique_ptr<UNDO_STATE> SaveUndoState() const;
+    // Whether the card at pos of a single-card pile may be dragged out by itself: true unless
+    // the kind holds it back (a pyramid card that another card still covers).
+    virtual bool CanTakeCard(int pos) const;
 
     // The pile's record in a game file: the base part, then the kind's settings. Reading takes
     // the file's version; false when the record was cut short or could not be right.

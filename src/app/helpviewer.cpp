@@ -1,0 +1,310 @@
+#include "app/helpviewer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QStringConverter>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// Reads a regular file of at most limit bytes; a null array otherwise.
+QByteArray ReadBounded(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > limit)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit)
+        return {};
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    return bytes;
+}
+
+// The entry of dir named name without regard to case (an exact match first), or empty.
+QString MatchEntry(const QDir &dir, const QString &name, bool wantFile)
+{
+    const QFileInfo exact(dir, name);
+    if (exact.exists() && (wantFile ? exact.isFile() : exact.isDir()))
+        return exact.filePath();
+    const QDir::Filters filters =
+        (wantFile ? QDir::Files : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList entries = dir.entryList(filters, QDir::Name);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
+// Walks the relative path from base, each part matched without regard to case.
+QString FindBelow(const QString &base, const QStringList &dirs, const QString &file)
+{
+    QDir dir(base);
+    if (!dir.exists())
+        return {};
+    for (const QString &part : dirs) {
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (!dir.cdUp())
+                return {};
+            continue;
+        }
+        const QString next = MatchEntry(dir, part, false);
+        if (next.isEmpty())
+            return {};
+        dir.setPath(next);
+    }
+    const QString found = MatchEntry(dir, file, true);
+    return found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath();
+}
+
+QString Simplified(const QString &text)
+{
+    return text.simplified();
+}
+
+} // namespace
+
+HELP_BROWSER::HELP_BROWSER(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenExternalLinks(false);
+    setOpenLinks(false);
+    setReadOnly(true);
+    connect(this, &QTextBrowser::anchorClicked, this, &HELP_BROWSER::LinkClicked);
+}
+
+bool HELP_BROWSER::LoadFile(const QString &path)
+{
+    const QByteArray bytes = ReadBounded(path, MAX_FILE_SIZE);
+    if (bytes.isNull())
+        return false;
+    // Our own files are UTF-8; anything that is not valid UTF-8 is read as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString html = utf8.decode(bytes);
+    if (utf8.hasError())
+        html = QString::fromLatin1(bytes);
+    filePath = QFileInfo(path).absoluteFilePath();
+    setSearchPaths({QFileInfo(filePath).absolutePath()});
+    setHtml(html);
+    QString title = document()->metaInformation(QTextDocument::DocumentTitle);
+    if (title.trimmed().isEmpty())
+        title = QFileInfo(filePath).fileName();
+    setWindowTitle(title);
+    return true;
+}
+
+void HELP_BROWSER::ShowTop()
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(0);
+}
+
+void HELP_BROWSER::ShowBlock(const QTextBlock &block)
+{
+    setTextCursor(QTextCursor(block));
+    // The topic at the top of the window, not just somewhere in view.
+    const QRectF where = document()->documentLayout()->blockBoundingRect(block);
+    verticalScrollBar()->setValue(int(where.top()));
+}
+
+bool HELP_BROWSER::ShowTopic(const QString &keyword)
+{
+    const QString key = Simplified(keyword);
+    if (key.isEmpty()) {
+        ShowTop();
+        return false;
+    }
+    QTextBlock heading;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QStringList names = it.fragment().charFormat().anchorNames();
+            for (const QString &name : names)
+                if (Simplified(name).compare(key, Qt::CaseInsensitive) == 0) {
+                    ShowBlock(block);
+                    return true;
+                }
+        }
+        if (!heading.isValid() && block.blockFormat().headingLevel() > 0 &&
+            Simplified(block.text()).compare(key, Qt::CaseInsensitive) == 0)
+            heading = block;
+    }
+    if (heading.isValid()) {
+        ShowBlock(heading);
+        return true;
+    }
+    ShowTop();
+    return false;
+}
+
+QString HELP_BROWSER::LocalPath(const QUrl &url) const
+{
+    if (!url.scheme().isEmpty() && url.scheme() != QLatin1String("file"))
+        return {};
+    if (!url.host().isEmpty())
+        return {};
+    const QString path = url.path();
+    if (path.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
+    return QDir::cleanPath(QFileInfo(filePath).absolutePath() + QLatin1Char('/') + path);
+}
+
+void HELP_BROWSER::LinkClicked(const QUrl &url)
+{
+    if (url.scheme().isEmpty() && url.path().isEmpty()) {
+        // A link within this file.
+        if (!url.fragment().isEmpty())
+            ShowTopic(url.fragment());
+        return;
+    }
+    const QString path = LocalPath(url);
+    if (path.isEmpty())
+        return; // not a local file: ignored, never handed to another program
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
+        return;
+    if (!LoadFile(path))
+        return;
+    if (url.fragment().isEmpty() || !ShowTopic(url.fragment()))
+        ShowTop();
+}
+
+QVariant HELP_BROWSER::loadResource(int type, const QUrl &name)
+{
+    if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
+        return {};
+    const QString path = LocalPath(name);
+    if (path.isEmpty())
+        return {};
+    const QByteArray bytes = ReadBounded(path, MAX_FILE_SIZE);
+    if (bytes.isNull())
+        return {};
+    if (type == QTextDocument::StyleSheetResource)
+        return QString::fromUtf8(bytes);
+    return bytes;
+}
+
+QT_HELP_VIEWER::QT_HELP_VIEWER(QWidget *owner) : owner(owner)
+{
+}
+
+QT_HELP_VIEWER::~QT_HELP_VIEWER()
+{
+    for (WINDOW &window : windows)
+        delete window.browser.data();
+}
+
+QString QT_HELP_VIEWER::HtmlName(const QString &helpName)
+{
+    QString name = helpName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash)
+        name.truncate(dot);
+    if (name.size() == slash + 1)
+        return {}; // no file name at all
+    return name + QStringLiteral(".html");
+}
+
+QString QT_HELP_VIEWER::FindHelpFile(const QString &helpName)
+{
+    const QString name = HtmlName(helpName);
+    if (name.isEmpty())
+        return {};
+    const bool absolute = name.startsWith(QLatin1Char('/'));
+    QStringList parts = name.split(QLatin1Char('/'));
+    const QString file = parts.takeLast();
+    if (file.isEmpty())
+        return {};
+    if (absolute)
+        return FindBelow(QStringLiteral("/"), parts, file);
+    QStringList bases{QDir::currentPath()};
+    if (QCoreApplication::instance())
+        bases << QCoreApplication::applicationDirPath();
+    bases << QStringLiteral(CARDWRIGHT_DATA_DIR);
+    for (const QString &base : bases) {
+        const QString found = FindBelow(base, parts, file);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QString QT_HELP_VIEWER::Key(const QString &helpName)
+{
+    QString key = helpName;
+    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return key.toUpper();
+}
+
+void QT_HELP_VIEWER::Prune()
+{
+    std::erase_if(windows, [](const WINDOW &window) { return window.browser.isNull(); });
+}
+
+HELP_BROWSER *QT_HELP_VIEWER::Window(const std::string &file) const
+{
+    const QString key = Key(QString::fromLatin1(file.data(), qsizetype(file.size())));
+    for (const WINDOW &window : windows)
+        if (window.key == key && window.browser)
+            return window.browser.data();
+    return nullptr;
+}
+
+bool QT_HELP_VIEWER::Help(const std::string &file, HELP_COMMAND command, const std::string &data)
+{
+    Prune();
+    const QString name = QString::fromLatin1(file.data(), qsizetype(file.size()));
+    const QString key = Key(name);
+
+    if (command == HELP_QUIT) {
+        for (WINDOW &window : windows)
+            if (window.key == key && window.browser) {
+                window.browser->close();
+                window.browser.clear();
+            }
+        Prune();
+        return true;
+    }
+
+    const QString path = FindHelpFile(name);
+    if (path.isEmpty())
+        return false;
+    HELP_BROWSER *browser = Window(file);
+    const bool made = browser == nullptr;
+    if (made) {
+        browser = new HELP_BROWSER(owner.data());
+        browser->setWindowFlag(Qt::Window);
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->resize(640, 520);
+    }
+    if (!browser->LoadFile(path)) {
+        if (made)
+            delete browser;
+        return false;
+    }
+    if (made)
+        windows.push_back({key, browser});
+
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+    if (command == HELP_KEY)
+        browser->ShowTopic(QString::fromLatin1(data.data(), qsizetype(data.size())));
+    else
+        browser->ShowTop();
+    return true;
+}

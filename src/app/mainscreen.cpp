@@ -1,0 +1,543 @@
+#include "app/mainscreen.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMouseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/about.h"
+#include "app/debugunit.h"
+#include "app/forms.h"
+#include "app/resources.h"
+#include "engine/card_drawing.h"
+#include "engine/options.h"
+#include "engine/picture_dll.h"
+#include "platform/canvas.h"
+#include "platform/debug_log.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "platform/random.h"
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+constexpr int DESIGNED_LEFT = 280, DESIGNED_TOP = 195, DESIGNED_WIDTH = 676, DESIGNED_HEIGHT = 469;
+constexpr int ABSENT = -2147483647 - 1;
+const char *const SCREEN = "SCREEN";
+} // namespace
+
+TForm1::TForm1()
+{
+    Form1 = this;
+    setObjectName("Form1");
+    setWindowTitle("Cardwright");
+    board = new BOARD_VIEW(this);
+    setCentralWidget(board);
+    BuildMenus();
+    move(DESIGNED_LEFT, DESIGNED_TOP);
+    resize(DESIGNED_WIDTH, DESIGNED_HEIGHT);
+    pointerPosition = [this] { return board->mapFromGlobal(QCursor::pos()); };
+    chooseLoadFile = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), "Soliatire Games (*.TSL *.tsl)");
+    };
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    PROFILE profile = SettingsFile();
+    int left = profile.GetInt(SCREEN, "XPOS", ABSENT);
+    int top = profile.GetInt(SCREEN, "YPOS", ABSENT);
+    int height = profile.GetInt(SCREEN, "HEIGHT", ABSENT);
+    int width = profile.GetInt(SCREEN, "WIDTH", ABSENT);
+    QRect frame(pos(), size());
+    if (left != ABSENT)
+        frame.moveLeft(left);
+    if (top != ABSENT)
+        frame.moveTop(top);
+    if (height != ABSENT)
+        frame.setHeight(std::max(1, height));
+    if (width != ABSENT)
+        frame.setWidth(std::max(1, width));
+    move(frame.topLeft());
+    resize(frame.size());
+    if (profile.GetInt(SCREEN, "MINIMIZE", 0) != 0)
+        setWindowState(Qt::WindowMinimized);
+    if (profile.GetInt(SCREEN, "MAXIMIZE", 0) != 0)
+        setWindowState(Qt::WindowMaximized);
+
+    LoadCardBacksAtStartUp(CardBacks, profile);
+    Options.Load(profile);
+
+    QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    BoardCanvas = QImage(screen.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    BoardRect = QRect(QPoint(0, 0), board->size());
+    boardCanvas = std::make_unique<CANVAS>(BoardCanvas);
+    // The board takes the background colour; the menus keep the desktop's colours.
+    QPalette palette = board->palette();
+    palette.setColor(QPalette::Window, ToQColor(Options.backgroundColor));
+    board->setPalette(palette);
+    boardCanvas->SetBrushColor(Options.backgroundColor);
+    boardCanvas->FillRect(0, 0, this->width(), this->height());
+
+    UpdateMenus();
+    SeedRandomFromTime();
+    setWindowIcon(ProgramIcon());
+    QGuiApplication::setWindowIcon(ProgramIcon());
+    UpdateCaption();
+}
+
+void TForm1::FormDestroy()
+{
+    if (destroyed)
+        return;
+    destroyed = true;
+    boardCanvas.reset();
+    FreeCardFaceLibrary();
+    PROFILE profile = SettingsFile();
+    const QRect frame = frameGeometry();
+    profile.WriteInt(SCREEN, "XPOS", frame.x());
+    profile.WriteInt(SCREEN, "YPOS", frame.y());
+    profile.WriteInt(SCREEN, "HEIGHT", height());
+    profile.WriteInt(SCREEN, "WIDTH", width());
+    profile.WriteString(SCREEN, "MINIMIZE", isMinimized() ? "1" : "0");
+    profile.WriteString(SCREEN, "MAXIMIZE", isMaximized() ? "1" : "0");
+    if (RulesHelpOpen)
+        CallHelp("RULES.HLP", HELP_QUIT);
+    if (InstructionsHelpOpen)
+        CallHelp("TESSEL.HLP", HELP_QUIT);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormDestroy();
+    QMainWindow::closeEvent(event);
+}
+
+QAction *TForm1::AddItem(QMenu *menu, const char *name, const char *caption, void (TForm1::*handler)(),
+                         const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        // Shortcuts work while their menu is hidden: the window carries the action too.
+        addAction(action);
+    }
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TForm1::BuildMenus()
+{
+    QMenuBar *bar = menuBar();
+    auto menu = [&](QMenu *parent, const char *name, const char *caption) {
+        QMenu *m = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(QString(name) + "Item");
+        return m;
+    };
+    auto separator = [](QMenu *m, const char *name) { m->addSeparator()->setObjectName(name); };
+
+    QMenu *game = menu(nullptr, "mnGame", "Game");
+    AddItem(game, "mnChoose", "Choose", &TForm1::mnChooseClick);
+    separator(game, "N1");
+    AddItem(game, "StartTourney1", "Start Tourney", &TForm1::StartTourney1Click);
+    AddItem(game, "mnPlayNextGame", "Play Next Game", &TForm1::mnPlayNextGameClick);
+    AddItem(game, "mnHighScores", "High Scores", &TForm1::mnHighScoresClick);
+    AddItem(game, "mnEndTourney", "End Tourney", &TForm1::mnEndTourneyClick);
+    separator(game, "N2");
+    AddItem(game, "mnEditTourney", "Edit Tourney", &TForm1::mnEditTourneyClick);
+
+    QMenu *mode = menu(nullptr, "mnMode", "Mode");
+    AddItem(mode, "mnPlayMode", "Play", &TForm1::mnPlayModeClick)->setCheckable(true);
+    AddItem(mode, "mnEditMode", "Edit", &TForm1::mnEditModeClick)->setCheckable(true);
+
+    QMenu *object = menu(nullptr, "mnObject", "Object");
+    struct KIND_ITEM {
+        const char *name, *caption;
+        char kind;
+    };
+    const KIND_ITEM kinds[] = {{"mnTableau", "Tableau", KIND_TABLEAU},       {"mnReserve", "Reserve", KIND_RESERVE},
+                               {"mnFoundation", "Foundation", KIND_FOUNDATION}, {"mnWaste", "Waste", KIND_WASTE},
+                               {"mnStock", "Stock", KIND_STOCK},             {"mnHold", "Hold", KIND_HOLD},
+                               {"mnDiscarder", "Discarder", KIND_DISCARDER}};
+    const KIND_ITEM others[] = {{"mnDrawCards", "Draw Cards", KIND_DRAW_CARD},
+                                {"mnPopper", "Popper", KIND_POPPER},
+                                {"mnCollector", "Collector", KIND_COLLECTOR},
+                                {"mnRowColumn", "Row/Column", KIND_ROW_COLUMN},
+                                {"mnPyramid", "Pyramid", KIND_PYRAMID}};
+    auto kindItem = [this](QMenu *m, const KIND_ITEM &k) {
+        QAction *a = m->addAction(k.caption);
+        a->setObjectName(k.name);
+        const char kind = k.kind;
+        connect(a, &QAction::triggered, this, [this, kind] { StartNewObject(kind); });
+    };
+    for (const KIND_ITEM &k : kinds)
+        kindItem(object, k);
+    QMenu *other = menu(object, "mnOther", "Other");
+    for (const KIND_ITEM &k : others)
+        kindItem(other, k);
+
+    QMenu *edit = menu(nullptr, "mnEdit", "Edit");
+    AddItem(edit, "Game1", "Game", &TForm1::Game1Click);
+    AddItem(edit, "mnEditNew", "New", &TForm1::mnEditNewClick);
+    AddItem(edit, "mnEditClearCards", "Clear Cards", &TForm1::mnEditClearCardsClick);
+    separator(edit, "N4");
+    AddItem(edit, "mnEditLoad", "Load", &TForm1::mnEditLoadClick);
+    AddItem(edit, "mnEditSave", "Save", &TForm1::mnEditSaveClick);
+
+    QMenu *play = menu(nullptr, "mnPlay", "Play");
+    AddItem(play, "mnUndo", "Undo", &TForm1::mnUndoClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddItem(play, "mnAutoMove", "Auto Move", &TForm1::mnAutoMoveClick, QKeySequence(Qt::CTRL | Qt::Key_A));
+    separator(play, "N3");
+    AddItem(play, "mnDeal", "Deal", &TForm1::mnDealClick, QKeySequence(Qt::CTRL | Qt::Key_D));
+
+    QMenu *options = menu(nullptr, "mnOptions", "Options");
+    AddItem(options, "mnPreferences", "Preferences", &TForm1::mnPreferencesClick);
+    QMenu *size = menu(options, "mnSetScreenSize", "Set Screen Size");
+    AddItem(size, "mnSize640x480", "640x480", &TForm1::mnSize640x480Click);
+    AddItem(size, "mnSize800x640", "800x640", &TForm1::mnSize800x640Click);
+    QMenu *left = menu(options, "mnLeftButton", "Left Button");
+    AddItem(left, "mnSelectsPile", "Selects Pile", &TForm1::mnSelectsPileClick)->setCheckable(true);
+    AddItem(left, "mnSelectsCard", "Selects Card", &TForm1::mnSelectsCardClick)->setCheckable(true);
+
+    QAction *redraw = bar->addAction("Redraw");
+    redraw->setObjectName("mnRedraw");
+    connect(redraw, &QAction::triggered, this, &TForm1::mnRedrawClick);
+
+    QMenu *help = menu(nullptr, "Help1", "Help");
+    AddItem(help, "Instructions1", "Instructions", &TForm1::Instructions1Click);
+    AddItem(help, "RulesThisGame1", "Rules This Game", &TForm1::RulesThisGame1Click);
+    AddItem(help, "RulesAllGames1", "Rules All Games", &TForm1::RulesAllGames1Click);
+    separator(help, "N5");
+    AddItem(help, "About1", "About", &TForm1::mnAboutClick);
+
+    QAction *debug = bar->addAction("Debug");
+    debug->setObjectName("Debug1");
+    debug->setVisible(false);
+    connect(debug, &QAction::triggered, this, &TForm1::Debug1Click);
+}
+
+QMenu *TForm1::Menu(const char *name) const
+{
+    return findChild<QMenu *>(name);
+}
+
+QAction *TForm1::Item(const char *name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TForm1::UpdateMenus()
+{
+    Menu("mnGame")->menuAction()->setVisible(!EditMode);
+    Menu("mnPlay")->menuAction()->setVisible(!EditMode);
+    Menu("mnObject")->menuAction()->setVisible(EditMode);
+    Menu("mnEdit")->menuAction()->setVisible(EditMode);
+    Item("mnPlayMode")->setChecked(!EditMode);
+    Item("mnEditMode")->setChecked(EditMode);
+    if (!EditMode) {
+        for (const char *name : {"StartTourney1", "mnEditTourney", "mnChoose", "mnDeal"})
+            Item(name)->setVisible(!TourneyActive);
+        for (const char *name : {"mnPlayNextGame", "mnEndTourney"})
+            Item(name)->setVisible(TourneyActive);
+    }
+    Item("mnSelectsCard")->setChecked(Options.leftButtonSelectsCard);
+    Item("mnSelectsPile")->setChecked(!Options.leftButtonSelectsCard);
+}
+
+void TForm1::UpdateCaption()
+{
+    if (!CurrentGame) {
+        setWindowTitle("Cardwright");
+        return;
+    }
+    QString caption = QString::fromLatin1(CurrentGame->description.c_str()) + " (" +
+                      QString::number(CurrentGame->Score());
+    if (TourneyActive)
+        caption += "," + QString::number(TourneyTotal);
+    setWindowTitle(caption + ")");
+}
+
+void TForm1::RenderBoard(bool erase)
+{
+    if (!boardCanvas)
+        return;
+    if (erase) {
+        boardCanvas->SetBrushColor(Options.backgroundColor);
+        boardCanvas->FillRect(BoardRect.left(), BoardRect.top(), BoardRect.right() + 1, BoardRect.bottom() + 1);
+    }
+    if (CurrentGame)
+        CurrentGame->DrawAll(*boardCanvas, erase, EditMode);
+    boardCanvas->Flush();
+}
+
+void TForm1::ShowBoard()
+{
+    if (boardCanvas)
+        board->update(BoardRect);
+}
+
+void TForm1::FullRedraw()
+{
+    RenderBoard(true);
+    ShowBoard();
+}
+
+void TForm1::CheckGameWon()
+{
+    if (!CurrentGame || !CurrentGame->IsWon())
+        return;
+    if (TourneyActive) {
+        ShowMessage("Game WON!");
+        TourneyTotal += CurrentGame->Score();
+        UpdateCaption();
+        return;
+    }
+    if (ShowMessage("Game WON! Play again?", std::string(), BUTTONS_YES_NO) == RESULT_YES) {
+        CurrentGame->Deal();
+        UpdateCaption();
+        FullRedraw();
+    }
+}
+
+void TForm1::FreeCardFaceLibrary()
+{
+    ReleaseCardFaceLibrary();
+}
+
+bool TForm1::ReplaceGame()
+{
+    // A drag into the old game cannot go on; a pile waiting to be placed goes to the new one.
+    if (DragState != DRAG_PLACE_OBJECT)
+        ResetDrag();
+    CurrentGame.reset();
+    CurrentGame = std::make_unique<SOLITAIRE_GAME>();
+    return CurrentGame != nullptr;
+}
+
+void TForm1::mnChooseClick()
+{
+    // The game list comes with its dialog.
+}
+
+void TForm1::StartTourney1Click() {}
+void TForm1::mnPlayNextGameClick() {}
+void TForm1::mnHighScoresClick() {}
+void TForm1::mnEndTourneyClick() {}
+void TForm1::mnEditTourneyClick() {}
+
+void TForm1::mnPlayModeClick()
+{
+    EditMode = false;
+    UpdateMenus();
+    FullRedraw();
+}
+
+void TForm1::mnEditModeClick()
+{
+    if (!CurrentGame) {
+        CurrentGame = std::make_unique<SOLITAIRE_GAME>();
+        UpdateCaption();
+    }
+    EditMode = true;
+    UpdateMenus();
+    FullRedraw();
+}
+
+void TForm1::Game1Click()
+{
+    // The game settings dialog comes with its own work.
+    if (CurrentGame)
+        UpdateCaption();
+}
+
+void TForm1::mnEditNewClick()
+{
+    bool made = ReplaceGame();
+    FreeCardFaceLibrary();
+    UpdateCaption();
+    FullRedraw();
+    if (!made)
+        ShowMessage("Can't make new Game");
+}
+
+void TForm1::mnEditClearCardsClick()
+{
+    if (!CurrentGame || !EditMode)
+        return;
+    CurrentGame->ClearAll();
+    CurrentGame->InvalidateAll();
+    FullRedraw();
+}
+
+void TForm1::mnEditLoadClick()
+{
+    if (!ReplaceGame()) {
+        ShowMessage("Can't make new Game");
+        return;
+    }
+    const QString file = chooseLoadFile ? chooseLoadFile() : QString();
+    if (!file.isEmpty() && !CurrentGame->Load(QFile::encodeName(file).toStdString()))
+        CurrentGame.reset();
+    FreeCardFaceLibrary();
+    FullRedraw();
+    UpdateCaption();
+}
+
+void TForm1::mnEditSaveClick()
+{
+    if (CurrentGame)
+        CurrentGame->Save();
+}
+
+void TForm1::mnUndoClick()
+{
+    if (!CurrentGame || EditMode)
+        return;
+    if (CurrentGame->Undo()) {
+        FullRedraw();
+        UpdateCaption();
+    }
+}
+
+void TForm1::mnAutoMoveClick()
+{
+    if (!CurrentGame)
+        return;
+    if (CurrentGame->AutoMove()) {
+        UpdateCaption();
+        FullRedraw();
+        CheckGameWon();
+    }
+}
+
+void TForm1::mnDealClick()
+{
+    if (!CurrentGame)
+        return;
+    if (EditMode) {
+        ShowMessage("Only In Play Mode");
+        return;
+    }
+    CurrentGame->Deal();
+    UpdateCaption();
+    FullRedraw();
+}
+
+void TForm1::mnPreferencesClick()
+{
+    // The preferences dialog comes with its own work; the board takes the scale as it stands.
+    if (CurrentGame)
+        CurrentGame->ApplyScale();
+    FullRedraw();
+}
+
+void TForm1::mnSize640x480Click()
+{
+    resize(640, 480);
+    FullRedraw();
+}
+
+void TForm1::mnSize800x640Click()
+{
+    resize(800, 640);
+    FullRedraw();
+}
+
+void TForm1::mnSelectsPileClick()
+{
+    PROFILE profile = SettingsFile();
+    Options.SetLeftButtonSelect(false, profile);
+    UpdateMenus();
+}
+
+void TForm1::mnSelectsCardClick()
+{
+    PROFILE profile = SettingsFile();
+    Options.SetLeftButtonSelect(true, profile);
+    UpdateMenus();
+}
+
+void TForm1::mnRedrawClick()
+{
+    FullRedraw();
+}
+
+void TForm1::Instructions1Click()
+{
+    InstructionsHelpOpen = CallHelp("TESSEL.HLP", HELP_CONTENTS);
+}
+
+void TForm1::RulesThisGame1Click()
+{
+    if (!CurrentGame)
+        return;
+    const std::string &file = CurrentGame->rulesHelpFile, &entry = CurrentGame->rulesHelpEntry;
+    if (!file.empty())
+        RulesHelpOpen = entry.empty() ? CallHelp(file, HELP_CONTENTS) : CallHelp(file, HELP_KEY, entry);
+    else
+        RulesHelpOpen = CallHelp("RULES.HLP", HELP_KEY, entry.empty() ? CurrentGame->description : entry);
+}
+
+void TForm1::RulesAllGames1Click()
+{
+    RulesHelpOpen = CallHelp("RULES.HLP", HELP_CONTENTS);
+}
+
+void TForm1::mnAboutClick()
+{
+    AboutForm->UpdateStatus(CurrentGame.get());
+    AboutForm->exec();
+}
+
+void TForm1::Debug1Click()
+{
+    DebugMode = true;
+    DebugForm->show();
+}
+
+BOARD_VIEW::BOARD_VIEW(TForm1 *form) : QWidget(form), form(form)
+{
+    setObjectName("Board");
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BOARD_VIEW::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(form->BoardRect.topLeft(), form->BoardCanvas, form->BoardRect);
+}
+
+void BOARD_VIEW::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (form->BoardCanvas.isNull())
+        return;
+    form->BoardRect = QRect(QPoint(0, 0), size());
+    form->RenderBoard(true);
+}
+
+void BOARD_VIEW::mousePressEvent(QMouseEvent *event)
+{
+    form->FormMouseDown(event->button(), event->position().toPoint());
+}
+
+void BOARD_VIEW::mouseReleaseEvent(QMouseEvent *event)
+{
+    form->FormMouseUp(event->button(), event->position().toPoint());
+}

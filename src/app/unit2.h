@@ -1,0 +1,16 @@
+#pragma once
+// A blank form made at start-up; nothing shows it.
+
+#include <QDialog>
+
+class TCancelButton;
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    TCancelButton *CancelButton1;
+};
+
+extern TForm2 *Form2;

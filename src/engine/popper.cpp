@@ -1,0 +1,110 @@
+#include "engine/popper.h"
+
+#include <algorithm>
+
+#include "engine/binary_file.h"
+#include "engine/tableau.h"
+
+namespace {
+struct POPPER_STATE : UNDO_STATE {
+    explicit POPPER_STATE(std::int32_t acceptedCount) : acceptedCount(acceptedCount) {}
+    std::int32_t acceptedCount;
+};
+} // namespace
+
+POPPER::POPPER()
+{
+    dealList.items.emplace_back(4, ANY_CARD, DEAL_CARDS_DOWN);
+}
+
+void POPPER::CopySettings(const SOLITAIRE_OBJECT *other)
+{
+    const auto &o = *static_cast<const POPPER *>(other);
+    rankToAccept = o.rankToAccept;
+    numberToAccept = o.numberToAccept;
+    doneWhenFull = o.doneWhenFull;
+}
+
+void POPPER::ReceiveDroppedCards(const CARD_LIST &given)
+{
+    if (!given.empty())
+        ReceiveCard(given.front());
+}
+
+int POPPER::BuriedCount() const
+{
+    // Every card counted was buried once, and cards only leave from the top: the buried ones are
+    // the bottom cards, as many as were counted, unless some were taken off the top since.
+    return std::clamp(acceptedCount, 0, Count());
+}
+
+void POPPER::ReceiveCard(const CARD &card)
+{
+    CARD buried = card;
+    buried.faceUp = true;
+    cards.push_back(buried);
+    ++acceptedCount;
+    cards.front().faceUp = true;
+    // A popped card of the rank is buried as well, and the next one pops; a card that was buried
+    // before is not taken again when it comes round to the top.
+    while (cards.front().rank == rankToAccept && acceptedCount < numberToAccept && Count() > BuriedCount()) {
+        CARD popped = cards.front();
+        cards.pop_front();
+        cards.push_back(popped);
+        cards.front().faceUp = true;
+        ++acceptedCount;
+    }
+}
+
+void POPPER::Deal(CARD_LIST &deck)
+{
+    SOLITAIRE_OBJECT::Deal(deck);
+    acceptedCount = 0;
+}
+
+int POPPER::MovableCount(char) const
+{
+    return !IsEmpty() && cards.front().faceUp ? 1 : 0;
+}
+
+bool POPPER::CanAccept(const CARD_LIST &given, const PILE_LIST &) const
+{
+    return given.Count() == 1 && acceptedCount < numberToAccept && given.front().rank == rankToAccept;
+}
+
+void POPPER::RestoreUndoState(const UNDO_STATE *state)
+{
+    if (const auto *saved = dynamic_cast<const POPPER_STATE *>(state))
+        acceptedCount = saved->acceptedCount;
+}
+
+std::unique_ptr<UNDO_STATE> POPPER::SaveUndoState() const
+{
+    return std::make_unique<POPPER_STATE>(acceptedCount);
+}
+
+void POPPER::WriteSettings(BINARY_FILE &file) const
+{
+    file.WriteInt32(rankToAccept);
+    file.WriteInt32(numberToAccept);
+    file.WriteInt32(doneWhenFull);
+}
+
+bool POPPER::ReadSettings(SIZED_INT_BINARY_FILE &file, int version)
+{
+    int rank;
+    file.ReadInt(rank);
+    // A rank that names none (only a damaged file holds one) becomes the default.
+    rankToAccept = rank >= RANK_ANY && rank < RANK_COUNT ? rank : RANK_ACE;
+    file.ReadInt(numberToAccept);
+    file.ReadBool(doneWhenFull);
+    if (version < 17) {
+        // Old files kept the deal as two counts: face down, then face up.
+        int down, up;
+        file.ReadInt(down);
+        file.ReadInt(up);
+        if (!file.Damaged())
+            AppendOldDealCounts(dealList, down, up);
+    }
+    return !file.Damaged();
+}

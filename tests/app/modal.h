@@ -1,0 +1,25 @@
+#pragma once
+// Drives a modal dialog from inside its own event loop: the action runs once the dialog is the
+// active modal widget. A dialog that never comes is noted as a failure, not waited for forever.
+
+#include <functional>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+inline void WhenModal(std::function<void(QWidget *)> action, int triesLeft = 200)
+{
+    QTimer::singleShot(triesLeft == 200 ? 0 : 10, [action = std::move(action), triesLeft]() mutable {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            action(modal);
+            return;
+        }
+        if (triesLeft <= 0) {
+            ADD_FAILURE() << "no modal dialog appeared";
+            return;
+        }
+        WhenModal(std::move(action), triesLeft - 1);
+    });
+}

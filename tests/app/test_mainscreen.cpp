@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include "app/forms.h"
+#include "app/mainscreen.h"
+#include "classic_games.h"
+#include "engine/pile_factory.h"
+#include "picture_env.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+
+namespace {
+// Records every help call and answers with a set result.
+struct HELP_RECORDER : HELP_VIEWER {
+    std::vector<std::string> calls;
+    bool found = true;
+    HELP_RECORDER() { SetHelpViewer(this); }
+    ~HELP_RECORDER() override { SetHelpViewer(nullptr); }
+    bool Help(const std::string &file, HELP_COMMAND command, const std::string &data) override
+    {
+        const char *names[] = {"CONTENTS", "KEY", "QUIT"};
+        calls.push_back(file + " " + names[command] + (data.empty() ? "" : " " + data));
+        return found;
+    }
+};
+
+// The program as it starts, in a working directory of its own holding the card pictures.
+struct MainWindow : ::testing::Test {
+    PICTURE_ENV env;
+    RECORDING_MESSAGE_SINK messages;
+    HELP_RECORDER help;
+    OPTIONS saved = Options;
+    TForm1 *form = nullptr;
+
+    void SetUp() override { Options = OPTIONS(); }
+    void TearDown() override
+    {
+        Close();
+        Options = saved;
+    }
+    void Start()
+    {
+        form = CreateForms();
+        form->show();
+        QTest::qWaitForWindowExposed(form);
+    }
+    void Close()
+    {
+        delete form;
+        form = nullptr;
+    }
+    void WriteSettings(const char *text)
+    {
+        QFile f("tessel.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    bool Shown(const char *menu) const { return form->Menu(menu)->menuAction()->isVisible(); }
+    void Trigger(const char *item) { form->Item(item)->trigger(); }
+    QWidget *Board() const { return reinterpret_cast<QWidget *>(form->Board()); }
+    // A point on the pile: its corner plus the offset, in board pixels.
+    static QPoint On(const SOLITAIRE_OBJECT *pile, int dx = 5, int dy = 5)
+    {
+        return QPoint(pile->location.scaledX + dx, pile->location.scaledY + dy);
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(Board(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(Board(), Qt::LeftButton, {}, to);
+    }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(Board(), button, {}, at); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyRelease(form, Qt::Key(key), modifiers);
+    }
+    // Puts a game built in code on the board, the way a loaded game is.
+    template <class GAME>
+    SOLITAIRE_GAME *Play(GAME &built)
+    {
+        form->CurrentGame.reset(new SOLITAIRE_GAME);
+        SOLITAIRE_GAME *game = form->CurrentGame.get();
+        // move the built game's piles over
+        while (!built.game.objects.empty()) {
+            auto pile = built.game.objects.Release(built.game.objects.front());
+            game->AddObject(std::move(pile));
+        }
+        game->description = "Test Game";
+        form->UpdateCaption();
+        form->FullRedraw();
+        return game;
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &m : messages.messages)
+            texts.push_back(m.text);
+        return texts;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, FirstStartAndExitWriteTheWindowKeys)
+{
+    Start();
+    EXPECT_EQ(form->windowTitle(), "Cardwright");
+    EXPECT_EQ(form->pos(), QPoint(280, 195));
+    EXPECT_EQ(form->size(), QSize(676, 469));
+    EXPECT_FALSE(form->EditMode);
+    for (const char *menu : {"mnGame", "mnMode", "mnPlay", "mnOptions", "Help1"})
+        EXPECT_TRUE(Shown(menu)) << menu;
+    for (const char *menu : {"mnObject", "mnEdit"})
+        EXPECT_FALSE(Shown(menu)) << menu;
+    EXPECT_FALSE(form->Item("Debug1")->isVisible());
+    EXPECT_FALSE(QFile::exists("tessel.ini")); // nothing written at start
+    form->close();
+    PROFILE profile = SettingsFile();
+    EXPECT_EQ(profile.GetInt("SCREEN", "XPOS", -1), 280);
+    EXPECT_EQ(profile.GetInt("SCREEN", "YPOS", -1), 195);
+    EXPECT_EQ(profile.GetInt("SCREEN", "WIDTH", -1), 676);
+    EXPECT_EQ(profile.GetInt("SCREEN", "HEIGHT", -1), 469);
+    EXPECT_EQ(profile.GetString("SCREEN", "MINIMIZE", ""), "0");
+    EXPECT_EQ(profile.GetString("SCREEN", "MAXIMIZE", ""), "0");
+}
+
+TEST_F(MainWindow, StoredGeometry)
+{
+    WriteSettings("[screen]\nxpos=10\nYPOS=-2147483648\nWIDTH=500\nHEIGHT=400\n");
+    Start();
+    EXPECT_EQ(form->pos(), QPoint(10, 195)); // the sentinel keeps the designed top
+    EXPECT_EQ(form->size(), QSize(500, 400));
+    EXPECT_FALSE(form->isMaximized());
+}
+
+TEST_F(MainWindow, MaximizedWinsOverMinimized)
+{
+    WriteSettings("[SCREEN]\nMINIMIZE=1\nMAXIMIZE=1\n");
+    Start();
+    EXPECT_TRUE(form->isMaximized());
+    form->close();
+    EXPECT_EQ(SettingsFile().GetString("SCREEN", "MAXIMIZE", ""), "1");
+}
+
+TEST_F(MainWindow, ModesMenusAndShortcuts)
+{
+    Start();
+    Trigger("mnEditMode");
+    EXPECT_TRUE(form->EditMode);
+    EXPECT_EQ(form->windowTitle(), "New Game (0)");
+    EXPECT_TRUE(Shown("mnObject") && Shown("mnEdit"));
+    EXPECT_FALSE(Shown("mnGame") || Shown("mnPlay"));
+    EXPECT_TRUE(form->Item("mnEditMode")->isChecked());
+
+    // the Play menu is hidden, its shortcuts still reach their commands
+    QTest::keyClick(form, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Only In Play Mode"});
+    QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier); // nothing in edit mode
+    EXPECT_EQ(messages.messages.size(), 1u);
+
+    Trigger("mnPlayMode");
+    EXPECT_TRUE(Shown("mnPlay"));
+    EXPECT_TRUE(form->Item("mnPlayMode")->isChecked());
+
+    Trigger("mnSelectsPile");
+    EXPECT_FALSE(Options.leftButtonSelectsCard);
+    EXPECT_TRUE(form->Item("mnSelectsPile")->isChecked());
+    EXPECT_EQ(SettingsFile().GetInt("OPTIONS", "LEFTBUTTON.SELECT", -1), 0);
+}
+
+TEST_F(MainWindow, PlayWithTheMouse)
+{
+    Start();
+    KLONDIKE k;
+    SOLITAIRE_GAME *game = Play(k);
+    for (SOLITAIRE_OBJECT *p : game->objects)
+        p->cards.clear();
+    k.tableaus[0]->cards = Cards("7H");
+    k.tableaus[1]->cards = Cards("8S");
+    k.tableaus[2]->cards = Cards("2D");
+    k.stock->cards = Cards("ac");
+    form->FullRedraw();
+
+    Drag(On(k.tableaus[0]), On(k.tableaus[2])); // refused: nothing changes
+    EXPECT_EQ(Codes(k.tableaus[0]), "7H");
+    Drag(On(k.tableaus[0]), On(k.tableaus[1]));
+    EXPECT_EQ(Codes(k.tableaus[1]), "7H 8S");
+    EXPECT_EQ(form->DragState, DRAG_NONE);
+
+    Click(On(k.stock)); // a stock click turns a card
+    EXPECT_EQ(Codes(k.waste), "AC");
+    Click(On(k.waste), Qt::RightButton); // right-click plays it home
+    EXPECT_EQ(Codes(k.foundations[0]), "AC");
+    EXPECT_EQ(form->windowTitle(), "Test Game (1)");
+
+    QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Codes(k.waste), "AC");
+    EXPECT_EQ(form->windowTitle(), "Test Game (0)");
+    QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Codes(k.foundations[0]), "AC");
+}
+
+TEST_F(MainWindow, TheWinMessageDealsAgainOnYes)
+{
+    Start();
+    KLONDIKE k;
+    SOLITAIRE_GAME *game = Play(k);
+    for (SOLITAIRE_OBJECT *p : game->objects)
+        p->cards.clear();
+    for (int s = 0; s < 4; ++s)
+        for (int r = 0; r < (s == 0 ? 12 : 13); ++r)
+            k.foundations[s]->cards.push_front(CARD{r, s, true, false});
+    k.tableaus[0]->cards = Cards("KS");
+    messages.answer = RESULT_NO;
+    Click(On(k.tableaus[0]), Qt::RightButton);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Game WON! Play again?"});
+    EXPECT_EQ(game->Score(), 52); // No leaves the won board
+
+    game->Undo();
+    messages.answer = RESULT_YES;
+    Trigger("mnAutoMove");
+    EXPECT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(k.stock->Count(), 24); // dealt again
+    EXPECT_EQ(form->windowTitle(), "Test Game (0)");
+}
+
+TEST_F(MainWindow, EditModePlacesMovesCopiesAndDeletesPiles)
+{
+    Start();
+    Trigger("mnEditMode");
+    SOLITAIRE_GAME *game = form->CurrentGame.get();
+    const char *items[] = {"mnTableau", "mnReserve", "mnFoundation", "mnWaste", "mnStock", "mnHold"};
+    int x = 10;
+    for (const char *item : items) {
+        Trigger(item);
+        EXPECT_EQ(form->DragState, DRAG_PLACE_OBJECT) << item;
+        Click(QPoint(x, 10));
+        x += 120;
+    }
+    ASSERT_EQ(game->objects.Count(), 6);
+    EXPECT_EQ(game->objects.At(0)->Kind(), KIND_TABLEAU);
+    EXPECT_EQ(game->objects.At(5)->Kind(), KIND_HOLD);
+    EXPECT_EQ(game->objects.At(2)->location.scaledX, 250);
+    EXPECT_TRUE(game->modified);
+    for (SOLITAIRE_OBJECT *p : game->objects)
+        EXPECT_EQ(p->game, game);
+
+    // refusals
+    Trigger("mnTableau");
+    Click(On(game->objects.At(1)));
+    EXPECT_EQ(Messages().back(), "Can't drop object here");
+    EXPECT_EQ(game->objects.Count(), 6);
+    SOLITAIRE_OBJECT *first = game->objects.At(0);
+    Drag(On(first), On(game->objects.At(1)));
+    EXPECT_EQ(Messages().back(), "Can't drag object here");
+    Drag(On(first), On(first, 0, 0)); // its own corner
+    EXPECT_EQ(messages.messages.size(), 3u);
+
+    // moving: the release point becomes the corner
+    Drag(On(first), QPoint(30, 300));
+    EXPECT_EQ(first->location.scaledX, 30);
+    EXPECT_EQ(first->location.scaledY, 300);
+
+    // arrow keys, copy and paste, reorder and delete act on the pile under the pointer
+    form->pointerPosition = [&] { return On(first); };
+    Key(Qt::Key_Right);
+    EXPECT_EQ(first->location.scaledX, 31);
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_NE(form->CopiedObject, nullptr);
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    Click(QPoint(400, 300));
+    ASSERT_EQ(game->objects.Count(), 7);
+    EXPECT_EQ(game->objects.back()->Kind(), KIND_TABLEAU);
+    EXPECT_EQ(game->objects.back()->game, game);
+    Key(Qt::Key_N);
+    EXPECT_EQ(game->objects.At(1), first);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(game->objects.IndexOf(first), -1);
+    EXPECT_EQ(game->objects.Count(), 6);
+}
+
+TEST_F(MainWindow, TwoNewPilesBeforeAClickPlaceOne)
+{
+    Start();
+    Trigger("mnEditMode");
+    Trigger("mnTableau");
+    Trigger("mnStock");
+    Click(QPoint(100, 100));
+    ASSERT_EQ(form->CurrentGame->objects.Count(), 1);
+    EXPECT_EQ(form->CurrentGame->objects.At(0)->Kind(), KIND_STOCK);
+}
+
+TEST_F(MainWindow, LoadAndSave)
+{
+    Start();
+    Trigger("mnEditMode");
+    Trigger("mnTableau");
+    Click(QPoint(20, 20));
+    form->CurrentGame->fileName = env.Path("saved.tsl").toStdString();
+    Trigger("mnEditSave");
+    EXPECT_EQ(messages.messages.back().caption, "File Saved");
+    ASSERT_TRUE(QFile::exists(env.Path("saved.tsl")));
+
+    form->chooseLoadFile = [&] { return env.Path("saved.tsl"); };
+    Trigger("mnEditLoad");
+    ASSERT_NE(form->CurrentGame, nullptr);
+    EXPECT_EQ(form->CurrentGame->objects.Count(), 1);
+
+    // Cancel: the previous game is gone, an empty one is shown
+    form->chooseLoadFile = [] { return QString(); };
+    Trigger("mnEditLoad");
+    ASSERT_NE(form->CurrentGame, nullptr);
+    EXPECT_EQ(form->CurrentGame->objects.Count(), 0);
+
+    // a damaged file leaves no game
+    QFile damaged(env.Path("damaged.tsl"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x17\x00\x01", 3);
+    damaged.close();
+    form->chooseLoadFile = [&] { return env.Path("damaged.tsl"); };
+    Trigger("mnEditLoad");
+    EXPECT_EQ(form->CurrentGame, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Cardwright");
+}
+
+TEST_F(MainWindow, HelpCallsAndTheirQuitAtExit)
+{
+    Start();
+    Trigger("Instructions1");
+    Trigger("RulesAllGames1");
+    Trigger("mnEditMode");
+    form->CurrentGame->description = "Klondike";
+    Trigger("RulesThisGame1");
+    form->CurrentGame->rulesHelpEntry = "Canfield";
+    Trigger("RulesThisGame1");
+    form->CurrentGame->rulesHelpFile = "MINE.HLP";
+    Trigger("RulesThisGame1");
+    form->CurrentGame->rulesHelpEntry.clear();
+    Trigger("RulesThisGame1");
+    form->close();
+    EXPECT_EQ(help.calls, (std::vector<std::string>{"TESSEL.HLP CONTENTS", "RULES.HLP CONTENTS",
+                                                    "RULES.HLP KEY Klondike", "RULES.HLP KEY Canfield",
+                                                    "MINE.HLP KEY Canfield", "MINE.HLP CONTENTS",
+                                                    "RULES.HLP QUIT", "TESSEL.HLP QUIT"}));
+}

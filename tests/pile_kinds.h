@@ -1,0 +1,165 @@
+#pragma once
+// The pile kinds the factory makes, as a table the factory and game-file tests run over: how to
+// make one with its defaults, how to give every one of its settings another value, and how to
+// list those settings so two piles can be compared field by field. Adding a kind is one entry.
+
+#include <memory>
+#include <vector>
+
+#include "engine/build_rule.h"
+#include "engine/foundation.h"
+#include "engine/hold.h"
+#include "engine/reserve.h"
+#include "engine/solitaire_object.h"
+#include "engine/stock.h"
+#include "engine/tableau.h"
+#include "engine/waste.h"
+
+using SETTINGS = std::vector<long long>;
+
+struct KIND_CASE {
+    const char *name;
+    char kind;
+    std::unique_ptr<SOLITAIRE_OBJECT> (*make)();
+    // Gives every setting the kind adds a value other than its default.
+    void (*vary)(SOLITAIRE_OBJECT &pile);
+    // The settings the kind adds, in declaration order.
+    SETTINGS (*settings)(const SOLITAIRE_OBJECT &pile);
+};
+
+inline void Append(SETTINGS &s, const BUILD_RANKSUIT &rule)
+{
+    s.insert(s.end(), {rule.rankRelation, rule.interval, rule.circular, rule.suitRelation});
+}
+
+// The base settings every pile has, location included (its screen part too).
+inline SETTINGS BaseSettings(const SOLITAIRE_OBJECT &p)
+{
+    const SCALED_RECT &r = p.location;
+    return {r.x,           r.y,        r.right,           r.bottom,        r.width,
+            r.height,      r.scaledX,  r.scaledY,         r.scaledWidth,   r.scaledHeight,
+            p.visibleCount, p.grow,    p.onlyTopCardVisible, p.fillFrom,   p.overlapped,
+            p.acceptFromStock, p.allCardsAvailable, p.dealList.kingsToBottom, p.dealList.Count()};
+}
+
+// Every base setting away from what any kind's constructor gives, the size recomputed from them.
+inline void VaryBase(SOLITAIRE_OBJECT &p, int x, int y)
+{
+    p.location.SetPosition(x, y);
+    p.visibleCount = 6;
+    p.grow = GROW_PYRAMID_POINT_UP;
+    p.onlyTopCardVisible = !p.onlyTopCardVisible;
+    p.fillFrom = FILL_FROM_RESERVE_THEN_WASTE;
+    p.overlapped = false;
+    p.acceptFromStock = ACCEPT_WHEN_EMPTY;
+    p.allCardsAvailable = true;
+    p.dealList.items = {DEAL_OBJECT(2, CARD{RANK_QUEEN, SUIT_HEARTS, false, false}, DEAL_SPECIFIC_CARD),
+                        DEAL_OBJECT(5, ANY_CARD, DEAL_CARDS_DOWN), DEAL_OBJECT(1, ANY_CARD, DEAL_CARDS_UP)};
+    p.dealList.kingsToBottom = true;
+    p.RecalcSize();
+}
+
+template <class KIND>
+std::unique_ptr<SOLITAIRE_OBJECT> MakeKind()
+{
+    return std::make_unique<KIND>();
+}
+
+inline const std::vector<KIND_CASE> &PileKinds()
+{
+    static const std::vector<KIND_CASE> kinds = {
+        {"Waste", KIND_WASTE, MakeKind<WASTE>,
+         [](SOLITAIRE_OBJECT &p) { static_cast<WASTE &>(p).topCardAvailable = false; },
+         [](const SOLITAIRE_OBJECT &p) { return SETTINGS{static_cast<const WASTE &>(p).topCardAvailable}; }},
+        {"Stock", KIND_STOCK, MakeKind<STOCK>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &s = static_cast<STOCK &>(p);
+             s.unlimitedDeals = false;
+             s.numberToTurn = 3;
+             s.numberRedeals = 2;
+             s.redealsDone = 1;
+             s.turnTo = TURN_TO_TABLEAU;
+             s.topCardAvailable = true;
+             s.shuffleOnRedeal = true;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &s = static_cast<const STOCK &>(p);
+             return SETTINGS{s.unlimitedDeals, s.numberToTurn,     s.numberRedeals,  s.redealsDone,
+                             s.turnTo,         s.topCardAvailable, s.shuffleOnRedeal};
+         }},
+        {"Foundation", KIND_FOUNDATION, MakeKind<FOUNDATION>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &f = static_cast<FOUNDATION &>(p);
+             f.buildSequence = {BUILD_DOWN, 2, true, BUILD_ALTERNATING_COLOR};
+             f.mustPlayWholeSuit = true;
+             f.firstCardSetsRank = true;
+             f.limitSize = false;
+             f.sizeLimit = 20;
+             f.mustPlayCard = CARD{RANK_5, SUIT_CLUBS, false, false};
+             f.mustPlayCardActive = true;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &f = static_cast<const FOUNDATION &>(p);
+             SETTINGS s;
+             Append(s, f.buildSequence);
+             s.insert(s.end(), {f.mustPlayWholeSuit, f.firstCardSetsRank, f.limitSize, f.sizeLimit,
+                                f.mustPlayCard.rank, f.mustPlayCard.suit, f.mustPlayCardActive});
+             return s;
+         }},
+        {"Tableau", KIND_TABLEAU, MakeKind<TABLEAU>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &t = static_cast<TABLEAU &>(p);
+             t.emptySpaceRule = EMPTY_CHOSEN_RANK;
+             t.emptySpaceRank = RANK_JACK;
+             t.buildSequence = {BUILD_ADJACENT, 2, true, BUILD_ALTERNATING_COLOR};
+             t.moveSequence = {BUILD_SAME_RANK, 3, true, BUILD_OTHER_SUIT};
+             t.moveSameAsBuild = false;
+             t.moveTopCard = true;
+             t.moveWholePile = true;
+             t.moveBuildSequence = false;
+             t.onlyCheckBottomCard = true;
+             t.limitSize = true;
+             t.sizeLimit = 9;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &t = static_cast<const TABLEAU &>(p);
+             SETTINGS s{t.emptySpaceRule, t.emptySpaceRank};
+             Append(s, t.buildSequence);
+             Append(s, t.moveSequence);
+             s.insert(s.end(), {t.moveSameAsBuild, t.moveTopCard, t.moveWholePile, t.moveBuildSequence,
+                                t.onlyCheckBottomCard, t.limitSize, t.sizeLimit});
+             return s;
+         }},
+        {"Reserve", KIND_RESERVE, MakeKind<RESERVE>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &r = static_cast<RESERVE &>(p);
+             r.limitSize = true;
+             r.sizeLimit = 6;
+             r.canPlayTo = true;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &r = static_cast<const RESERVE &>(p);
+             return SETTINGS{r.limitSize, r.sizeLimit, r.canPlayTo};
+         }},
+        {"Hold", KIND_HOLD, MakeKind<HOLD>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &h = static_cast<HOLD &>(p);
+             h.limitSize = true;
+             h.sizeLimit = 4;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &h = static_cast<const HOLD &>(p);
+             return SETTINGS{h.limitSize, h.sizeLimit};
+         }},
+    };
+    return kinds;
+}
+
+// A pile of the kind with every setting, base and own, away from its defaults.
+inline std::unique_ptr<SOLITAIRE_OBJECT> VariedPile(const KIND_CASE &k, int x, int y)
+{
+    std::unique_ptr<SOLITAIRE_OBJECT> pile = k.make();
+    k.vary(*pile);
+    VaryBase(*pile, x, y);
+    return pile;
+}
