@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QScrollBar>
 #include <QStringConverter>
 #include <QTextBlock>
@@ -183,14 +184,21 @@ void HELP_BROWSER::LinkClicked(const QUrl &url)
 
 QVariant HELP_BROWSER::loadResource(int type, const QUrl &name)
 {
+    // A refusal must still be a value: given nothing, the document would open and read the
+    // named file itself, whatever it is and however large.
+    const QVariant refused = type == QTextDocument::StyleSheetResource ? QVariant(QString())
+                             : type == QTextDocument::ImageResource    ? QVariant(QImage())
+                                                                       : QVariant(QByteArray());
+    if (name.scheme() == QLatin1String("data"))
+        return {}; // inline in the page, so no larger than the page itself
     if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
-        return {};
+        return refused;
     const QString path = LocalPath(name);
     if (path.isEmpty())
-        return {};
+        return refused;
     const QByteArray bytes = ReadBounded(path, MAX_FILE_SIZE);
     if (bytes.isNull())
-        return {};
+        return refused;
     if (type == QTextDocument::StyleSheetResource)
         return QString::fromUtf8(bytes);
     return bytes;

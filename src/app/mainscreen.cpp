@@ -408,9 +408,14 @@ void TForm1::mnUndoClick()
 {
     if (!CurrentGame || EditMode)
         return;
+    const bool hadSelection = !CurrentGame->selection.empty();
     if (CurrentGame->Undo()) {
         FullRedraw();
         UpdateCaption();
+    } else if (hadSelection) {
+        // Nothing to take back, but the selected cards were let go: show them so.
+        RenderBoard(false);
+        ShowBoard();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/unit2.h"
 
+#include <QVBoxLayout>
+
 #include "controls/dialog_buttons.h"
 
 TForm2 *Form2 = nullptr;
@@ -11,5 +13,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     resize(696, 480);
     CancelButton1 = new TCancelButton(this);
     CancelButton1->setObjectName(QStringLiteral("CancelButton1"));
-    CancelButton1->move(width() - CancelButton1->width() - 12, height() - CancelButton1->height() - 12);
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(CancelButton1, 0, Qt::AlignRight);
 }

@@ -108,6 +108,7 @@ void DISCARDER::ReceiveDroppedCards(const CARD_LIST &given)
         return;
     }
     DiscardedCards.insert(DiscardedCards.begin(), given.begin(), given.end());
+    // Only a rule still in the list is read, however the list was changed since it was found.
     const bool ruleStillHeld = std::any_of(rules.items.begin(), rules.items.end(),
                                            [this](const DISCARD_RULE &rule) { return &rule == lastMatchedRule; });
     if (ruleStillHeld && lastMatchedRule->discardAll)

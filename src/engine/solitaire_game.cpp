@@ -1,7 +1,9 @@
 #include "engine/solitaire_game.h"
 
 #include "engine/card_drawing.h"
+#include "engine/discarder.h"
 #include "engine/foundation.h"
+#include "engine/pyramid.h"
 #include "engine/options.h"
 #include "platform/debug_log.h"
 
@@ -62,6 +64,8 @@ void SOLITAIRE_GAME::ClearAll()
 void ResetSharedPileState()
 {
     ResetSharedFoundationState();
+    ResetSharedDiscarderState();
+    ResetSharedPyramidState();
 }
 
 void SOLITAIRE_GAME::Deal()

@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -159,6 +160,29 @@ TEST_F(HelpViewerTest, KeywordOpensItsTopic)
     }
 }
 
+TEST_F(HelpViewerTest, TopicFarDownIsScrolledToTheTop)
+{
+    QByteArray page = "<h1>Contents</h1>";
+    for (int i = 0; i < 200; ++i)
+        page += "<p>filler " + QByteArray::number(i) + "</p>";
+    page += "<h2>Pyramid</h2><p>Pairs that make 13.</p>";
+    for (int i = 0; i < 200; ++i)
+        page += "<p>more " + QByteArray::number(i) + "</p>";
+    Write(dir.filePath(QStringLiteral("LONG.html")), page);
+    QT_HELP_VIEWER viewer;
+    ASSERT_TRUE(viewer.Help("LONG.HLP", HELP_KEY, "pyramid"));
+    HELP_BROWSER *browser = viewer.Window("LONG.HLP");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(CurrentBlock(browser), QStringLiteral("Pyramid"));
+    const QRect shown = browser->cursorRect();
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LT(shown.top(), browser->viewport()->height() / 4);
+    // Back to the contents: the top again.
+    ASSERT_TRUE(viewer.Help("LONG.HLP", HELP_CONTENTS, ""));
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+}
+
 TEST_F(HelpViewerTest, QuitClosesThatFilesWindow)
 {
     Write(dir.filePath(QStringLiteral("RULES.html")), "<h1>Rules</h1>");
@@ -228,11 +252,25 @@ TEST_F(HelpViewerTest, LoadsOnlyBoundedLocalFilesAsResources)
     QT_HELP_VIEWER viewer;
     ASSERT_TRUE(viewer.Help("GAMES.HLP", HELP_CONTENTS, ""));
     QTextDocument *document = viewer.Window("GAMES.HLP")->document();
-    EXPECT_FALSE(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///dev/zero"))).isValid());
-    EXPECT_FALSE(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://example.com/a.png"))).isValid());
-    EXPECT_FALSE(document->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1("nosuch.png"))).isValid());
+    // A device, a remote address and a missing file give an empty picture; nothing is read.
+    for (const char *url : {"file:///dev/zero", "/dev/zero", "http://example.com/a.png", "nosuch.png"}) {
+        SCOPED_TRACE(url);
+        const QVariant picture = document->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url)));
+        EXPECT_TRUE(picture.value<QImage>().isNull());
+        EXPECT_TRUE(picture.toByteArray().isEmpty());
+    }
     EXPECT_EQ(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic.png"))).toByteArray(),
               QByteArray("not really a picture"));
+
+    // A page that names a device for its pictures and style is shown all the same.
+    Write(dir.filePath(QStringLiteral("HOSTILE.html")),
+          "<html><head><link rel=\"stylesheet\" href=\"/dev/zero\"></head><body><h1>Hostile</h1>"
+          "<img src=\"/dev/zero\"><img src=\"file:///dev/urandom\"><img src=\"/proc/self/mem\"></body></html>");
+    EXPECT_TRUE(viewer.Help("HOSTILE.HLP", HELP_CONTENTS, ""));
+    HELP_BROWSER *hostile = viewer.Window("HOSTILE.HLP");
+    ASSERT_NE(hostile, nullptr);
+    hostile->document()->adjustSize(); // lays the page out, pictures included
+    EXPECT_TRUE(hostile->toPlainText().contains(QStringLiteral("Hostile")));
 }
 
 #include "test_help_viewer.moc"
