@@ -232,18 +232,24 @@ TEST_F(MainWindow, EditModePlacesMovesCopiesAndDeletesPiles)
     Start();
     Trigger("mnEditMode");
     SOLITAIRE_GAME *game = form->CurrentGame.get();
-    const char *items[] = {"mnTableau", "mnReserve", "mnFoundation", "mnWaste", "mnStock", "mnHold"};
+    // every kind of the Object menu, each placed where no earlier pile lies
+    const std::pair<const char *, char> items[] = {
+        {"mnTableau", KIND_TABLEAU},     {"mnReserve", KIND_RESERVE},     {"mnFoundation", KIND_FOUNDATION},
+        {"mnWaste", KIND_WASTE},         {"mnStock", KIND_STOCK},         {"mnHold", KIND_HOLD},
+        {"mnDiscarder", KIND_DISCARDER}, {"mnDrawCards", KIND_DRAW_CARD}, {"mnPopper", KIND_POPPER},
+        {"mnCollector", KIND_COLLECTOR}, {"mnRowColumn", KIND_ROW_COLUMN}, {"mnPyramid", KIND_PYRAMID}};
     int x = 10;
-    for (const char *item : items) {
+    for (const auto &[item, kind] : items) {
         Trigger(item);
         EXPECT_EQ(form->DragState, DRAG_PLACE_OBJECT) << item;
         Click(QPoint(x, 10));
-        x += 120;
+        ASSERT_EQ(game->objects.back()->Kind(), kind) << item;
+        x += 1100;
     }
-    ASSERT_EQ(game->objects.Count(), 6);
-    EXPECT_EQ(game->objects.At(0)->Kind(), KIND_TABLEAU);
-    EXPECT_EQ(game->objects.At(5)->Kind(), KIND_HOLD);
-    EXPECT_EQ(game->objects.At(2)->location.scaledX, 250);
+    ASSERT_EQ(game->objects.Count(), 12);
+    for (int i = 6; i < 12; ++i)
+        game->objects.Release(game->objects.back()); // keep the six common kinds for what follows
+    EXPECT_EQ(game->objects.At(2)->location.scaledX, 2210);
     EXPECT_TRUE(game->modified);
     for (SOLITAIRE_OBJECT *p : game->objects)
         EXPECT_EQ(p->game, game);
