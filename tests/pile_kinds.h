@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "engine/build_rule.h"
+#include "engine/collector.h"
+#include "engine/discarder.h"
+#include "engine/draw_card.h"
 #include "engine/foundation.h"
 #include "engine/hold.h"
+#include "engine/popper.h"
+#include "engine/pyramid.h"
 #include "engine/reserve.h"
+#include "engine/row_column.h"
 #include "engine/solitaire_object.h"
 #include "engine/stock.h"
 #include "engine/tableau.h"
@@ -150,6 +156,92 @@ inline const std::vector<KIND_CASE> &PileKinds()
          [](const SOLITAIRE_OBJECT &p) {
              const auto &h = static_cast<const HOLD &>(p);
              return SETTINGS{h.limitSize, h.sizeLimit};
+         }},
+        {"Draw Card", KIND_DRAW_CARD, MakeKind<DRAW_CARD>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &d = static_cast<DRAW_CARD &>(p);
+             d.onlyAfterLastDeal = true;
+             d.maxDraws = 3;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &d = static_cast<const DRAW_CARD &>(p);
+             return SETTINGS{d.onlyAfterLastDeal, d.maxDraws};
+         }},
+        {"Collector", KIND_COLLECTOR, MakeKind<COLLECTOR>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &c = static_cast<COLLECTOR &>(p);
+             c.bySuit = false;
+             c.startSuit = SUIT_CLUBS;
+             c.anySuitStart = false;
+             c.byRank = true;
+             c.startRank = RANK_8;
+             c.anyRankStart = true;
+             c.dropCondition = COLLECT_N_OF_SUIT_AND_RANK;
+             c.dropCount = 4;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &c = static_cast<const COLLECTOR &>(p);
+             return SETTINGS{c.bySuit,       c.startSuit,     c.anySuitStart, c.byRank,
+                             c.startRank,    c.anyRankStart,  c.dropCondition, c.dropCount};
+         }},
+        {"Popper", KIND_POPPER, MakeKind<POPPER>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &o = static_cast<POPPER &>(p);
+             o.rankToAccept = RANK_5;
+             o.numberToAccept = 2;
+             o.doneWhenFull = true;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &o = static_cast<const POPPER &>(p);
+             return SETTINGS{o.rankToAccept, o.numberToAccept, o.doneWhenFull};
+         }},
+        {"Row", KIND_ROW_COLUMN, MakeKind<ROW_COLUMN>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &r = static_cast<ROW_COLUMN &>(p);
+             r.buildSequence = {BUILD_UP, 2, true, BUILD_OTHER_SUIT};
+             r.spacesLeft = 3;
+             r.dealFrom = DEAL_FROM_LEFT_TOP;
+             r.anyCardToEmpty = true;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &r = static_cast<const ROW_COLUMN &>(p);
+             SETTINGS s;
+             Append(s, r.buildSequence);
+             s.insert(s.end(), {r.spacesLeft, r.dealFrom, r.anyCardToEmpty});
+             return s;
+         }},
+        {"Discarder", KIND_DISCARDER, MakeKind<DISCARDER>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &d = static_cast<DISCARDER &>(p);
+             d.canPlayToEmpty = false;
+             d.holdsDiscards = true;
+             d.rules.items = {
+                 DISCARD_RULE(DISCARD_N_OF_CARD, 3, 11, CARD{RANK_QUEEN, SUIT_HEARTS, false, false},
+                              BUILD_RANKSUIT{BUILD_LARGER_RANK, 2, true, BUILD_ALTERNATING_COLOR}, true),
+                 DISCARD_RULE(DISCARD_N_ADD_TO_SUM, 2, 15, ANY_CARD, BUILD_RANKSUIT{}, false)};
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &d = static_cast<const DISCARDER &>(p);
+             SETTINGS s{d.canPlayToEmpty, d.holdsDiscards, static_cast<long long>(d.rules.items.size())};
+             for (const DISCARD_RULE &r : d.rules.items) {
+                 s.insert(s.end(), {r.action, r.count, r.sum, r.card.rank, r.card.suit});
+                 Append(s, r.sequence);
+                 s.push_back(r.discardAll);
+             }
+             return s;
+         }},
+        {"Pyramid", KIND_PYRAMID, MakeKind<PYRAMID>,
+         [](SOLITAIRE_OBJECT &p) {
+             auto &y = static_cast<PYRAMID &>(p);
+             y.discardBoth = false;
+             y.pairSum = 11;
+             y.pairRankRelation = PAIR_SAME_RANK;
+             y.pairSuitRelation = BUILD_SAME_COLOR;
+             y.holdsDiscards = true;
+         },
+         [](const SOLITAIRE_OBJECT &p) {
+             const auto &y = static_cast<const PYRAMID &>(p);
+             return SETTINGS{y.discardBoth, y.pairSum, y.pairRankRelation, y.pairSuitRelation, y.holdsDiscards};
          }},
     };
     return kinds;

@@ -168,7 +168,7 @@ TEST_F(GameFileTest, SavingAndLoadingGivesBackEveryFieldOfEveryKind)
         // Every setting took a value of its own, so none can have come back by default.
         const std::unique_ptr<SOLITAIRE_OBJECT> fresh = k.make();
         const SETTINGS own = k.settings(*is), defaults = k.settings(*fresh);
-        for (std::size_t f = 0; f < own.size(); ++f)
+        for (std::size_t f = 0; f < std::min(own.size(), defaults.size()); ++f)
             EXPECT_NE(own[f], defaults[f]) << "setting " << f;
     }
 

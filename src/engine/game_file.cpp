@@ -121,6 +121,8 @@ bool SOLITAIRE_GAME::SaveTo(BINARY_FILE &file)
 
 bool SOLITAIRE_GAME::Load(const std::string &name)
 {
+    // Nothing of the game played before (first foundation card, discards) carries over.
+    ResetSharedPileState();
     fileName = name;
     SIZED_INT_BINARY_FILE file;
     if (!file.OpenRead(fileName)) {

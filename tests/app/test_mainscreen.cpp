@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 
 #include "app/forms.h"
+#include "modal.h"
 #include "app/mainscreen.h"
 #include "classic_games.h"
 #include "engine/pile_factory.h"
@@ -351,4 +354,27 @@ TEST_F(MainWindow, HelpCallsAndTheirQuitAtExit)
                                                     "RULES.HLP KEY Klondike", "RULES.HLP KEY Canfield",
                                                     "MINE.HLP KEY Canfield", "MINE.HLP CONTENTS",
                                                     "RULES.HLP QUIT", "TESSEL.HLP QUIT"}));
+}
+
+TEST_F(MainWindow, AutoMoveWorksInEditModeAndVShowsAPile)
+{
+    Start();
+    KLONDIKE k;
+    SOLITAIRE_GAME *game = Play(k);
+    for (SOLITAIRE_OBJECT *p : game->objects)
+        p->cards.clear();
+    k.tableaus[0]->cards = Cards("AS 5h");
+    Trigger("mnEditMode");
+    QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Codes(k.foundations[0]), "AS");
+
+    form->pointerPosition = [&] { return On(k.tableaus[0]); };
+    int shownLines = -1;
+    WhenModal([&](QWidget *dialog) {
+        shownLines = dialog->findChild<QListWidget *>("ListBox1")->count();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    Key(Qt::Key_V);
+    EXPECT_EQ(shownLines, 1);
+    EXPECT_EQ(Codes(k.tableaus[0]), "5H"); // nothing changes
 }
