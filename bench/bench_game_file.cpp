@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/binary_file.h"
+#include "game_builder.h"
 #include "engine/foundation.h"
 #include "engine/reserve.h"
 #include "engine/solitaire_game.h"
@@ -14,16 +15,6 @@
 #include "engine/waste.h"
 
 namespace {
-
-template <class KIND>
-KIND *Add(SOLITAIRE_GAME &game, int x, int y)
-{
-    auto pile = std::make_unique<KIND>();
-    pile->location.SetPosition(x, y);
-    pile->RecalcSize();
-    pile->ApplyScale();
-    return static_cast<KIND *>(game.AddObject(std::move(pile)));
-}
 
 // The file of a large two-deck game: a stock, a waste, eight foundations, four reserves and ten
 // tableaus with deal rules and a move rule of their own.
@@ -34,14 +25,14 @@ std::string TwoDeckGameFile()
     game.rulesHelpFile = "RULES.HLP";
     game.rulesHelpEntry = "Benchmark";
     game.deck.SetNumberOfDecks(2);
-    Add<STOCK>(game, 10, 10);
-    Add<WASTE>(game, 90, 10);
+    AddPile<STOCK>(game, 10, 10);
+    AddPile<WASTE>(game, 90, 10);
     for (int i = 0; i < 8; ++i)
-        Add<FOUNDATION>(game, 250 + 80 * i, 10);
+        AddPile<FOUNDATION>(game, 250 + 80 * i, 10);
     for (int i = 0; i < 4; ++i)
-        Add<RESERVE>(game, 10, 130 + 110 * i);
+        AddPile<RESERVE>(game, 10, 130 + 110 * i);
     for (int i = 0; i < 10; ++i) {
-        TABLEAU *t = Add<TABLEAU>(game, 90 + 80 * i, 130);
+        TABLEAU *t = AddPile<TABLEAU>(game, 90 + 80 * i, 130);
         t->moveSameAsBuild = false;
         t->dealList.items = {DEAL_OBJECT(3, ANY_CARD, DEAL_CARDS_DOWN), DEAL_OBJECT(1, ANY_CARD, DEAL_CARDS_UP)};
     }

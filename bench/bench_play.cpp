@@ -18,18 +18,9 @@
 #include "engine/waste.h"
 #include "platform/canvas.h"
 #include "platform/random.h"
+#include "game_builder.h"
 
 namespace {
-
-template <class KIND>
-KIND *Add(SOLITAIRE_GAME &game, int x, int y)
-{
-    auto pile = std::make_unique<KIND>();
-    pile->location.SetPosition(x, y);
-    pile->RecalcSize();
-    pile->ApplyScale();
-    return static_cast<KIND *>(game.AddObject(std::move(pile)));
-}
 
 // A two-deck game in the manner of the classic double patience: a stock turning to a waste, eight
 // foundations and ten tableaus of four cards, built down in alternating colours.
@@ -40,12 +31,12 @@ struct TWO_DECK_GAME {
     TWO_DECK_GAME()
     {
         game.deck.SetNumberOfDecks(2);
-        Add<STOCK>(game, 10, 10);
-        Add<WASTE>(game, 90, 10);
+        AddPile<STOCK>(game, 10, 10);
+        AddPile<WASTE>(game, 90, 10);
         for (int i = 0; i < 8; ++i)
-            Add<FOUNDATION>(game, 250 + 80 * i, 10);
+            AddPile<FOUNDATION>(game, 250 + 80 * i, 10);
         for (int i = 0; i < 10; ++i) {
-            TABLEAU *t = Add<TABLEAU>(game, 10 + 80 * i, 130);
+            TABLEAU *t = AddPile<TABLEAU>(game, 10 + 80 * i, 130);
             t->buildSequence.suitRelation = BUILD_ALTERNATING_COLOR;
             t->dealList.items = {DEAL_OBJECT(3, ANY_CARD, DEAL_CARDS_DOWN), DEAL_OBJECT(1, ANY_CARD, DEAL_CARDS_UP)};
             tableaus.push_back(t);

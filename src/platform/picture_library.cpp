@@ -644,8 +644,14 @@ QImage PICTURE_LIBRARY::LoadBitmap(const RESOURCE_NAME &name) const
     const ENTRY *e = Find(name);
     if (!e || e->size == 0)
         return {};
-    // The entry was checked against the file when the library was read.
-    return DecodeDib(data.constData() + e->offset, e->size);
+    // Each picture is decoded once and then shared: the board draws the same faces over and
+    // over. The entry was checked against the file when the library was read.
+    const std::size_t index = std::size_t(e - entries.data());
+    if (decoded.size() != entries.size())
+        decoded.assign(entries.size(), std::nullopt);
+    if (!decoded[index])
+        decoded[index] = DecodeDib(data.constData() + e->offset, e->size);
+    return *decoded[index];
 }
 
 QImage DecodeDib(const char *bytes, std::size_t size)

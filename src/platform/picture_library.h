@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
     QString path;
     std::vector<RESOURCE_NAME> bitmaps;
     std::vector<ENTRY> entries; // same order as bitmaps
+    mutable std::vector<std::optional<QImage>> decoded; // by entry, once asked for
 };
 
 // Decodes a DIB as stored in a bitmap resource (a BITMAPINFOHEADER or BITMAPCOREHEADER, the
