@@ -4,6 +4,8 @@ set -euo pipefail
 build=${1:?build directory}
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
+# What the font library keeps for the whole process is not ours to free.
+export LSAN_OPTIONS="suppressions=$here/../tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 for target in "$build"/fuzz/fuzz_*; do
   [[ -x "$target" && -f "$target" ]] || continue
