@@ -63,3 +63,25 @@ inline void Reopen(const BINARY_FILE &written, SIZED_INT_BINARY_FILE &reader)
     reader.intSize = 4;
 }
 
+
+// A kind's settings record, read back: it reads whole, and writing what was read gives the same
+// bytes again. Then every record cut short fails the read.
+template <class KIND>
+void ExpectSettingsRecordRoundTrip(const std::string &written, int version = 23)
+{
+    SIZED_INT_BINARY_FILE in;
+    in.OpenBytes(written);
+    KIND back;
+    back.dealList.Clear(); // as the base record leaves it
+    ASSERT_TRUE(back.ReadSettings(in, version));
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(back.dealList.Count(), 0); // a current record holds no old deal counts
+    BINARY_FILE again;
+    back.WriteSettings(again);
+    EXPECT_EQ(again.Written(), written);
+    for (std::size_t keep = 0; keep < written.size(); ++keep) {
+        SIZED_INT_BINARY_FILE cut;
+        cut.OpenBytes(written.substr(0, keep));
+        EXPECT_FALSE(KIND().ReadSettings(cut, version)) << keep << " of " << written.size() << " bytes";
+    }
+}

@@ -170,21 +170,7 @@ TEST(Collector, SettingsRecord)
     c.WriteSettings(out);
     EXPECT_EQ(out.Written(), expected.str());
 
-    SIZED_INT_BINARY_FILE in;
-    Reopen(out, in);
-    COLLECTOR back;
-    ASSERT_TRUE(back.ReadSettings(in, 23));
-    EXPECT_EQ(in.Remaining(), 0u);
-    EXPECT_EQ(back.dealList.Count(), 0);
-    BINARY_FILE again;
-    back.WriteSettings(again);
-    EXPECT_EQ(again.Written(), out.Written());
-
-    for (std::size_t keep = 0; keep < expected.size(); ++keep) {
-        SIZED_INT_BINARY_FILE cut;
-        BYTES().raw(expected.str().substr(0, keep)).OpenIn(cut, 4);
-        EXPECT_FALSE(COLLECTOR().ReadSettings(cut, 23)) << keep;
-    }
+    ExpectSettingsRecordRoundTrip<COLLECTOR>(out.Written());
 }
 
 TEST(Collector, OldAndDamagedRecords)
@@ -415,21 +401,7 @@ TEST(Popper, SettingsRecord)
     BINARY_FILE out;
     p.WriteSettings(out);
     EXPECT_EQ(out.Written(), expected.str());
-    SIZED_INT_BINARY_FILE in;
-    Reopen(out, in);
-    POPPER back;
-    back.dealList.Clear(); // as the base record leaves it
-    ASSERT_TRUE(back.ReadSettings(in, 23));
-    EXPECT_EQ(in.Remaining(), 0u);
-    EXPECT_EQ(back.dealList.Count(), 0);
-    BINARY_FILE again;
-    back.WriteSettings(again);
-    EXPECT_EQ(again.Written(), out.Written());
-    for (std::size_t keep = 0; keep < expected.size(); ++keep) {
-        SIZED_INT_BINARY_FILE cut;
-        BYTES().raw(expected.str().substr(0, keep)).OpenIn(cut, 4);
-        EXPECT_FALSE(POPPER().ReadSettings(cut, 23)) << keep;
-    }
+    ExpectSettingsRecordRoundTrip<POPPER>(out.Written());
 }
 
 TEST(Popper, OldAndDamagedRecords)

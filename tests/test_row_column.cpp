@@ -348,20 +348,7 @@ TEST(RowColumn, SettingsRecord)
     row.WriteSettings(out);
     EXPECT_EQ(out.Written(), expected.str());
 
-    SIZED_INT_BINARY_FILE in;
-    Reopen(out, in);
-    ROW_COLUMN back;
-    ASSERT_TRUE(back.ReadSettings(in, 23));
-    EXPECT_EQ(in.Remaining(), 0u);
-    BINARY_FILE again;
-    back.WriteSettings(again);
-    EXPECT_EQ(again.Written(), out.Written());
-
-    for (std::size_t keep = 0; keep < expected.size(); ++keep) {
-        SIZED_INT_BINARY_FILE cut;
-        BYTES().raw(expected.str().substr(0, keep)).OpenIn(cut, 4);
-        EXPECT_FALSE(ROW_COLUMN().ReadSettings(cut, 23)) << keep;
-    }
+    ExpectSettingsRecordRoundTrip<ROW_COLUMN>(out.Written());
 }
 
 TEST(RowColumn, OldAndDamagedRecords)
