@@ -1,10 +1,12 @@
 #pragma once
 // Three classic games built from the pile kinds, for tests that play whole games through calls:
-// Klondike (stock, waste, foundations, tableaus), FreeCell (holds as free cells) and Canfield (a
-// reserve, a first card that sets the foundations' rank, and circular building).
+// Klondike (stock, waste, foundations, tableaus), FreeCell (holds as free cells), Canfield (a
+// reserve, a first card that sets the foundations' rank, and circular building) and Pyramid (pairs
+// that add up to 13 leave play).
 
 #include "engine/foundation.h"
 #include "engine/hold.h"
+#include "engine/pyramid.h"
 #include "engine/reserve.h"
 #include "engine/waste.h"
 #include "game_builder.h"
@@ -87,5 +89,28 @@ struct CANFIELD {
             t->buildSequence = BUILD_RANKSUIT{BUILD_DOWN, 1, true, BUILD_ALTERNATING_COLOR};
             t->fillFrom = FILL_FROM_RESERVE_THEN_WASTE;
         }
+    }
+};
+
+struct PYRAMID_GAME {
+    SOLITAIRE_GAME game;
+    STOCK *stock;
+    WASTE *waste;
+    PYRAMID *pyramid;
+
+    PYRAMID_GAME()
+    {
+        stock = AddPile<STOCK>(game, 10, 10);
+        stock->numberToTurn = 1;
+        stock->unlimitedDeals = false;
+        stock->numberRedeals = 2;
+        stock->visibleCount = 1;
+        stock->RecalcSize();
+        waste = AddPile<WASTE>(game, 90, 10);
+        pyramid = AddPile<PYRAMID>(game, 200, 10);
+        pyramid->visibleCount = 7;
+        pyramid->grow = GROW_PYRAMID_POINT_UP;
+        pyramid->holdsDiscards = true;
+        pyramid->RecalcSize();
     }
 };

@@ -36,5 +36,6 @@ int main(int argc, char **argv)
     bool ok = Write<KLONDIKE>(dir, "klondike", "Klondike");
     ok &= Write<FREECELL>(dir, "freecell", "FreeCell");
     ok &= Write<CANFIELD>(dir, "canfield", "Canfield");
+    ok &= Write<PYRAMID_GAME>(dir, "pyramid", "Pyramid");
     return ok ? 0 : 1;
 }
