@@ -12,6 +12,7 @@
 #include "app/about.h"
 #include "app/debugunit.h"
 #include "app/forms.h"
+#include "app/game_list.h"
 #include "app/resources.h"
 #include "engine/card_drawing.h"
 #include "engine/options.h"
@@ -96,6 +97,7 @@ void TForm1::FormCreate()
     SeedRandomFromTime();
     setWindowIcon(ProgramIcon());
     QGuiApplication::setWindowIcon(ProgramIcon());
+    GameList.Load();
     UpdateCaption();
 }
 

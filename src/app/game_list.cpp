@@ -1,0 +1,150 @@
+#include "app/game_list.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+
+#include "engine/binary_file.h"
+#include "platform/messages.h"
+
+GAME_LIST GameList;
+
+namespace {
+constexpr std::int32_t FORMAT = 1;
+// The fewest bytes an entry takes: two empty strings and the mark.
+constexpr std::size_t SMALLEST_ENTRY = 4 + 4 + 1;
+} // namespace
+
+bool GAME_LIST::Load(const std::string &path)
+{
+    SIZED_INT_BINARY_FILE file;
+    if (!file.OpenRead(path))
+        return false;
+    std::int32_t format, count;
+    file.ReadInt32(format);
+    file.ReadInt32(count);
+    if (file.Damaged() || count < 0 || std::size_t(count) > file.Remaining() / SMALLEST_ENTRY)
+        return false;
+    for (std::int32_t i = 0; i < count; ++i) {
+        FILE_DESCRIPTOR entry;
+        file.ReadString(entry.description);
+        file.ReadString(entry.fileName);
+        file.ReadByteBool(entry.inTourney);
+        if (file.Damaged())
+            return false; // the entries read before the damage stay
+        games.push_back(entry);
+    }
+    std::int32_t used;
+    file.ReadInt32(used);
+    if (file.Damaged())
+        return false;
+    HIGH_SCORE_ENTRY table[HIGH_SCORES];
+    for (HIGH_SCORE_ENTRY &entry : table) {
+        file.ReadString(entry.name);
+        file.ReadInt32(entry.score);
+    }
+    if (file.Damaged())
+        return false;
+    std::copy(std::begin(table), std::end(table), highScores);
+    highScoreCount = std::clamp<std::int32_t>(used, 0, HIGH_SCORES);
+    return true;
+}
+
+bool GAME_LIST::Save(const std::string &path) const
+{
+    BINARY_FILE file;
+    if (!file.OpenWrite(path))
+        return false;
+    file.WriteInt32(FORMAT);
+    file.WriteInt32(games.Count());
+    for (const FILE_DESCRIPTOR &entry : games) {
+        file.WriteString(entry.description);
+        file.WriteString(entry.fileName);
+        file.WriteBool(entry.inTourney);
+    }
+    file.WriteInt32(highScoreCount);
+    for (const HIGH_SCORE_ENTRY &entry : highScores) {
+        file.WriteString(entry.name);
+        file.WriteInt32(entry.score);
+    }
+    return file.Close();
+}
+
+bool GAME_LIST::AddGame(const std::string &fileName, bool sort)
+{
+    SIZED_INT_BINARY_FILE file;
+    if (!file.OpenRead(fileName))
+        return false;
+    std::int16_t version;
+    file.ReadInt16(version);
+    FILE_DESCRIPTOR entry;
+    if (version < 20)
+        file.ReadText80(entry.description);
+    else
+        file.ReadString(entry.description);
+    if (file.Damaged())
+        return false;
+    entry.fileName = fileName;
+    games.push_back(entry);
+    if (sort)
+        Sort();
+    return true;
+}
+
+void GAME_LIST::ScanForGames()
+{
+    const QStringList found = QDir::current().entryList({"*.tsl"}, QDir::Files, QDir::Name);
+    for (const QString &name : found) {
+        const bool known = std::any_of(games.begin(), games.end(), [&](const FILE_DESCRIPTOR &entry) {
+            return QString::compare(QFile::decodeName(QByteArray::fromStdString(entry.fileName)), name,
+                                    Qt::CaseInsensitive) == 0;
+        });
+        if (!known)
+            AddGame(QFile::encodeName(name).toStdString(), false);
+    }
+    Sort();
+}
+
+bool GAME_LIST::RemoveGame(int index, bool deleteFile)
+{
+    if (!games.ValidIndex(index))
+        return false;
+    if (deleteFile) {
+        if (ShowMessage(games[index].description, "Delete File From Hard Drive?", BUTTONS_OK_CANCEL) != RESULT_OK)
+            return false;
+        QFile::remove(QFile::decodeName(QByteArray::fromStdString(games[index].fileName)));
+    }
+    games.RemoveAt(index);
+    return true;
+}
+
+bool GAME_LIST::GetTourneyGame(int n, std::string &fileName) const
+{
+    int seen = 0;
+    for (const FILE_DESCRIPTOR &entry : games) {
+        if (!entry.inTourney)
+            continue;
+        if (seen++ == n) {
+            fileName = entry.fileName;
+            return true;
+        }
+    }
+    return false;
+}
+
+void GAME_LIST::ClearHighScores()
+{
+    highScoreCount = 0;
+    for (HIGH_SCORE_ENTRY &entry : highScores)
+        entry.name.clear();
+}
+
+void GAME_LIST::Sort()
+{
+    std::stable_sort(games.begin(), games.end(), [](const FILE_DESCRIPTOR &a, const FILE_DESCRIPTOR &b) {
+        return std::lexicographical_compare(
+            a.description.begin(), a.description.end(), b.description.begin(), b.description.end(),
+            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+    });
+}

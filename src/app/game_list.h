@@ -1,0 +1,57 @@
+#pragma once
+// The catalogue of known game files ("gamelist.dat"): each game's description, file name and
+// tourney mark, and the ten-entry high-score table of tourneys.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/index_list.h"
+
+struct FILE_DESCRIPTOR {
+    std::string description;
+    std::string fileName;
+    bool inTourney = false;
+
+    bool operator==(const FILE_DESCRIPTOR &) const = default;
+};
+
+struct HIGH_SCORE_ENTRY {
+    std::string name;
+    std::int32_t score = 0;
+
+    bool operator==(const HIGH_SCORE_ENTRY &) const = default;
+};
+
+class GAME_LIST {
+public:
+    static constexpr int HIGH_SCORES = 10;
+    static constexpr const char *FILE_NAME = "gamelist.dat";
+
+    indexList<FILE_DESCRIPTOR> games;
+    HIGH_SCORE_ENTRY highScores[HIGH_SCORES];
+    std::int32_t highScoreCount = 0;
+
+    // Reads "gamelist.dat" of the working directory (or the file named); a missing file leaves
+    // the list as it is. A damaged file keeps what was read before the damage. False when the
+    // file could not be read whole.
+    bool Load(const std::string &path = FILE_NAME);
+    // Writes "gamelist.dat" (or the file named); the old file is kept when the write fails.
+    bool Save(const std::string &path = FILE_NAME) const;
+
+    // Reads the file's header for its description and appends it (sorted when asked); a file
+    // that cannot be read is not added.
+    bool AddGame(const std::string &fileName, bool sort);
+    // Adds the game files of the working directory that are not in the list yet, then sorts.
+    void ScanForGames();
+    // Removes the entry; with deleteFile only after the player confirms, and its file goes too.
+    bool RemoveGame(int index, bool deleteFile);
+    // The file name of the n-th game of the tourney (from 0).
+    bool GetTourneyGame(int n, std::string &fileName) const;
+    // The names go and the count is 0; the scores stay.
+    void ClearHighScores();
+    // By description, byte order, keeping the order of equal descriptions.
+    void Sort();
+};
+
+// The program's game list.
+extern GAME_LIST GameList;

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/game_list.h"
+#include "byte_builder.h"
+#include "platform/messages.h"
+
+namespace {
+// A working directory of its own for the list file and the games.
+struct GameListTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString oldDir = QDir::currentPath();
+    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(dir.path())); }
+    void TearDown() override { QDir::setCurrent(oldDir); }
+
+    static void WriteFile(const QString &name, const std::string &bytes)
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), qint64(bytes.size()));
+    }
+    // A game file's header as far as the list reads it.
+    static std::string Header(int version, const std::string &description)
+    {
+        BYTES b;
+        b.i16(version);
+        if (version >= 20)
+            b.str(description);
+        else
+            b.raw((description + std::string(80, '\0')).substr(0, 80));
+        return b.str();
+    }
+    static std::string Descriptions(const GAME_LIST &list)
+    {
+        std::string s;
+        for (const FILE_DESCRIPTOR &e : list.games)
+            s += e.description + "|";
+        return s;
+    }
+};
+} // namespace
+
+TEST_F(GameListTest, WrittenAndReadBack)
+{
+    GAME_LIST list;
+    list.games.push_back({"Klondike", "/games/klondike.tsl", true});
+    list.games.push_back({"FreeCell", "freecell.tsl", false});
+    list.highScoreCount = 2;
+    list.highScores[0] = {"Ann", 52};
+    list.highScores[1] = {"Bob", 40};
+    list.highScores[9] = {"", 7}; // an unused record keeps its score
+    ASSERT_TRUE(list.Save());
+
+    GAME_LIST back;
+    ASSERT_TRUE(back.Load());
+    EXPECT_EQ(back.games.Count(), 2);
+    EXPECT_EQ(back.games[0], list.games[0]);
+    EXPECT_EQ(back.games[1], list.games[1]);
+    EXPECT_EQ(back.highScoreCount, 2);
+    for (int i = 0; i < GAME_LIST::HIGH_SCORES; ++i)
+        EXPECT_EQ(back.highScores[i], list.highScores[i]) << i;
+}
+
+TEST_F(GameListTest, AnEmptyListOnDisk)
+{
+    GAME_LIST list;
+    list.highScores[3].score = 9;
+    ASSERT_TRUE(list.Save());
+    QFile f(GAME_LIST::FILE_NAME);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    BYTES expected;
+    expected.i32(1).i32(0).i32(0);
+    for (int i = 0; i < GAME_LIST::HIGH_SCORES; ++i)
+        expected.str("").i32(i == 3 ? 9 : 0);
+    EXPECT_EQ(f.readAll().toStdString(), expected.str());
+
+    GAME_LIST missing; // no file: nothing read, nothing changed
+    QFile::remove(GAME_LIST::FILE_NAME);
+    EXPECT_FALSE(missing.Load());
+    EXPECT_TRUE(missing.games.empty());
+}
+
+TEST_F(GameListTest, AddGameReadsTheDescriptionByVersion)
+{
+    WriteFile("old.tsl", Header(19, "Old Patience"));
+    WriteFile("new.tsl", Header(23, "New Patience"));
+    WriteFile("future.tsl", Header(30, "From The Future")); // the version is not checked
+    GAME_LIST list;
+    EXPECT_TRUE(list.AddGame("old.tsl", false));
+    EXPECT_TRUE(list.AddGame("new.tsl", false));
+    EXPECT_TRUE(list.AddGame("future.tsl", false));
+    EXPECT_FALSE(list.AddGame("missing.tsl", true));
+    EXPECT_EQ(Descriptions(list), "Old Patience|New Patience|From The Future|");
+    EXPECT_FALSE(list.games[0].inTourney);
+    WriteFile("cut.tsl", std::string("\x17\x00\x40\x00", 4)); // a description longer than the file
+    EXPECT_FALSE(list.AddGame("cut.tsl", false));
+    EXPECT_EQ(list.games.Count(), 3);
+}
+
+TEST_F(GameListTest, ScanAddsWhatIsNewAndSortsStably)
+{
+    WriteFile("b.tsl", Header(23, "Same"));
+    WriteFile("a.tsl", Header(23, "Same"));
+    WriteFile("c.tsl", Header(23, "Alpha"));
+    WriteFile("notes.txt", "x");
+    GAME_LIST list;
+    list.games.push_back({"Zeta", QDir::current().filePath("c.tsl").toStdString(), false}); // a full path
+    list.games.push_back({"Known", "B.TSL", false});                                        // other case
+    list.ScanForGames();
+    // c.tsl comes again under its bare name; b.tsl is known; equal descriptions keep their order
+    EXPECT_EQ(Descriptions(list), "Alpha|Known|Same|Zeta|");
+    EXPECT_EQ(list.games[2].fileName, "a.tsl");
+    list.ScanForGames();
+    EXPECT_EQ(list.games.Count(), 4);
+}
+
+TEST_F(GameListTest, RemoveAsksBeforeDeletingTheFile)
+{
+    WriteFile("a.tsl", Header(23, "A"));
+    GAME_LIST list;
+    ASSERT_TRUE(list.AddGame("a.tsl", false));
+    RECORDING_MESSAGE_SINK messages;
+    messages.answer = RESULT_CANCEL;
+    EXPECT_FALSE(list.RemoveGame(0, true));
+    EXPECT_EQ(list.games.Count(), 1);
+    EXPECT_TRUE(QFile::exists("a.tsl"));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "A");
+    EXPECT_EQ(messages.messages[0].caption, "Delete File From Hard Drive?");
+    messages.answer = RESULT_OK;
+    EXPECT_TRUE(list.RemoveGame(0, true));
+    EXPECT_FALSE(QFile::exists("a.tsl"));
+    EXPECT_FALSE(list.RemoveGame(0, false));
+    EXPECT_FALSE(list.RemoveGame(-1, false));
+}
+
+TEST_F(GameListTest, TourneyGamesAndHighScores)
+{
+    GAME_LIST list;
+    list.games.push_back({"A", "a.tsl", true});
+    list.games.push_back({"B", "b.tsl", false});
+    list.games.push_back({"C", "c.tsl", true});
+    std::string name = "unchanged";
+    EXPECT_TRUE(list.GetTourneyGame(1, name));
+    EXPECT_EQ(name, "c.tsl");
+    EXPECT_FALSE(list.GetTourneyGame(2, name));
+    EXPECT_EQ(name, "c.tsl");
+
+    list.highScoreCount = 1;
+    list.highScores[0] = {"Ann", 52};
+    list.ClearHighScores();
+    EXPECT_EQ(list.highScoreCount, 0);
+    EXPECT_EQ(list.highScores[0].name, "");
+    EXPECT_EQ(list.highScores[0].score, 52);
+}
+
+TEST_F(GameListTest, DamagedListsNeverReadPastTheFileOrTheTable)
+{
+    GAME_LIST list;
+    list.games.push_back({"Klondike", "klondike.tsl", true});
+    list.highScoreCount = 1;
+    ASSERT_TRUE(list.Save());
+    QFile f(GAME_LIST::FILE_NAME);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string whole = f.readAll().toStdString();
+    f.close();
+    for (std::size_t keep = 0; keep < whole.size(); ++keep) {
+        WriteFile(GAME_LIST::FILE_NAME, whole.substr(0, keep));
+        GAME_LIST back;
+        EXPECT_FALSE(back.Load()) << keep;
+        EXPECT_LE(back.games.Count(), 1);
+        EXPECT_EQ(back.highScoreCount, 0);
+    }
+    // a count no file can hold, and a high-score count beyond the table
+    WriteFile(GAME_LIST::FILE_NAME, BYTES().i32(1).i32(0x7FFFFFFF).str());
+    GAME_LIST huge;
+    EXPECT_FALSE(huge.Load());
+    BYTES tooMany;
+    tooMany.i32(1).i32(0).i32(500);
+    for (int i = 0; i < GAME_LIST::HIGH_SCORES; ++i)
+        tooMany.str("x").i32(i);
+    WriteFile(GAME_LIST::FILE_NAME, tooMany.str());
+    GAME_LIST capped;
+    EXPECT_TRUE(capped.Load());
+    EXPECT_EQ(capped.highScoreCount, GAME_LIST::HIGH_SCORES);
+}
