@@ -131,6 +131,8 @@ TEST(BinaryFile, OpenFailuresAreReported)
     BINARY_FILE f;
     EXPECT_FALSE(f.OpenRead(dir.filePath("missing.tsl")));
     EXPECT_FALSE(f.OpenRead(QString()));
+    EXPECT_FALSE(f.OpenRead(dir.path())); // a directory is no file to read
+    EXPECT_FALSE(f.OpenRead(QStringLiteral("/dev/zero"))); // nor is a device that never ends
     EXPECT_FALSE(f.OpenWrite(dir.filePath("no/such/dir/x.tsl")));
     EXPECT_FALSE(f.IsOpen());
 }

@@ -1,6 +1,7 @@
 #include "engine/binary_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -29,14 +30,19 @@ bool BINARY_FILE::OpenRead(const QString &name)
     Close();
     if (name.isEmpty())
         return false;
+    // Only a regular file is read: a pipe or a device could block or never end.
+    const QFileInfo info(name);
+    if (!info.isFile())
+        return false;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    qint64 size = file.size();
+    const qint64 size = file.size();
     if (size < 0 || std::uint64_t(size) > MAX_READ_SIZE)
         return false;
-    QByteArray data = file.read(MAX_READ_SIZE + 1);
-    if (std::size_t(data.size()) > MAX_READ_SIZE || file.error() != QFileDevice::NoError)
+    // Exactly what the file holds: a buffer of the largest size allowed would be made otherwise.
+    QByteArray data = file.read(size);
+    if (data.size() != size || file.error() != QFileDevice::NoError)
         return false;
     OpenBytes(data.toStdString());
     return true;
