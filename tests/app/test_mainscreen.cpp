@@ -50,7 +50,7 @@ struct MainWindow : ::testing::Test {
     {
         form = CreateForms();
         form->show();
-        QTest::qWaitForWindowExposed(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
     void Close()
     {
@@ -81,7 +81,7 @@ struct MainWindow : ::testing::Test {
     {
         QTest::keyRelease(form, Qt::Key(key), modifiers);
     }
-    // Puts a game built in code on the board, the way a loaded game is.
+    // Puts a game built in code on the board, the way a loaded game is: not dealt yet.
     template <class GAME>
     SOLITAIRE_GAME *Play(GAME &built)
     {
@@ -178,9 +178,7 @@ TEST_F(MainWindow, PlayWithTheMouse)
 {
     Start();
     KLONDIKE k;
-    SOLITAIRE_GAME *game = Play(k);
-    for (SOLITAIRE_OBJECT *p : game->objects)
-        p->cards.clear();
+    Play(k); // not dealt: every pile starts empty
     k.tableaus[0]->cards = Cards("7H");
     k.tableaus[1]->cards = Cards("8S");
     k.tableaus[2]->cards = Cards("2D");
@@ -210,9 +208,7 @@ TEST_F(MainWindow, TheWinMessageDealsAgainOnYes)
 {
     Start();
     KLONDIKE k;
-    SOLITAIRE_GAME *game = Play(k);
-    for (SOLITAIRE_OBJECT *p : game->objects)
-        p->cards.clear();
+    SOLITAIRE_GAME *game = Play(k); // not dealt: every pile starts empty
     for (int s = 0; s < 4; ++s)
         for (int r = 0; r < (s == 0 ? 12 : 13); ++r)
             k.foundations[s]->cards.push_front(CARD{r, s, true, false});
@@ -360,9 +356,7 @@ TEST_F(MainWindow, AutoMoveWorksInEditModeAndVShowsAPile)
 {
     Start();
     KLONDIKE k;
-    SOLITAIRE_GAME *game = Play(k);
-    for (SOLITAIRE_OBJECT *p : game->objects)
-        p->cards.clear();
+    Play(k); // not dealt: every pile starts empty
     k.tableaus[0]->cards = Cards("AS 5h");
     Trigger("mnEditMode");
     QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);
