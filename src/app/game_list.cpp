@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "engine/binary_file.h"
 #include "platform/messages.h"
@@ -111,9 +112,20 @@ bool GAME_LIST::RemoveGame(int index, bool deleteFile)
     if (!games.ValidIndex(index))
         return false;
     if (deleteFile) {
-        if (ShowMessage(games[index].description, "Delete File From Hard Drive?", BUTTONS_OK_CANCEL) != RESULT_OK)
+        const std::string &fileName = games[index].fileName;
+        if (ShowMessage(games[index].description + "\n" + fileName, "Delete File From Hard Drive?",
+                        BUTTONS_OK_CANCEL) != RESULT_OK)
             return false;
-        QFile::remove(QFile::decodeName(QByteArray::fromStdString(games[index].fileName)));
+        // Only a game file goes: never a folder or a device, and a file that stays keeps its
+        // entry. A file that is gone already leaves nothing to delete.
+        const QString name = QFile::decodeName(QByteArray::fromStdString(fileName));
+        const QFileInfo file(name);
+        if (file.exists() || file.isSymLink()) {
+            if (!file.isFile() || !QFile::remove(name)) {
+                ShowMessage(fileName, "Can't Delete File");
+                return false;
+            }
+        }
     }
     games.RemoveAt(index);
     return true;

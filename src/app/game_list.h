@@ -43,7 +43,8 @@ public:
     bool AddGame(const std::string &fileName, bool sort);
     // Adds the game files of the working directory that are not in the list yet, then sorts.
     void ScanForGames();
-    // Removes the entry; with deleteFile only after the player confirms, and its file goes too.
+    // Removes the entry; with deleteFile only after the player confirms, and its file goes too
+    // (only a regular file; when it cannot be deleted the player is told and the entry stays).
     bool RemoveGame(int index, bool deleteFile);
     // The file name of the n-th game of the tourney (from 0).
     bool GetTourneyGame(int n, std::string &fileName) const;

@@ -10,9 +10,12 @@
 #include <QScreen>
 
 #include "app/about.h"
+#include "app/choosegame.h"
 #include "app/debugunit.h"
+#include "app/edittourney.h"
 #include "app/forms.h"
 #include "app/game_list.h"
+#include "app/highscore.h"
 #include "app/resources.h"
 #include "engine/card_drawing.h"
 #include "engine/options.h"
@@ -307,6 +310,7 @@ void TForm1::CheckGameWon()
         ShowMessage("Game WON!");
         TourneyTotal += CurrentGame->Score();
         UpdateCaption();
+        PlayNextTourneyGame();
         return;
     }
     if (ShowMessage("Game WON! Play again?", std::string(), BUTTONS_YES_NO) == RESULT_YES) {
@@ -331,16 +335,103 @@ bool TForm1::ReplaceGame()
     return CurrentGame != nullptr;
 }
 
-void TForm1::mnChooseClick()
+bool TForm1::LoadGameFile(const std::string &fileName)
 {
-    // The game list comes with its dialog.
+    if (!ReplaceGame()) {
+        ShowMessage("Can't make new Game");
+        return false;
+    }
+    // A game read only in part must not stay under its file name, where Edit > Save would
+    // write the part over the player's file; the load has said why.
+    if (!CurrentGame->Load(fileName)) {
+        CurrentGame.reset();
+        return false;
+    }
+    return true;
 }
 
-void TForm1::StartTourney1Click() {}
-void TForm1::mnPlayNextGameClick() {}
-void TForm1::mnHighScoresClick() {}
-void TForm1::mnEndTourneyClick() {}
-void TForm1::mnEditTourneyClick() {}
+void TForm1::mnChooseClick()
+{
+    if (TourneyActive)
+        return;
+    std::string fileName;
+    if (!ChooseGameForm->ChooseGame(&GameList, fileName))
+        return;
+    LoadGameFile(fileName);
+    FreeCardFaceLibrary();
+    if (CurrentGame && Options.dealWhenLoaded)
+        CurrentGame->Deal();
+    UpdateCaption();
+    FullRedraw();
+}
+
+void TForm1::StartTourney1Click()
+{
+    TourneyActive = true;
+    TourneyGameIndex = 0;
+    TourneyTotal = 0;
+    UpdateMenus();
+    PlayNextTourneyGame();
+}
+
+void TForm1::PlayNextTourneyGame()
+{
+    std::string fileName;
+    bool replaced = false, loaded = false;
+    // A game that fails to load is passed over (its load has said why) for the next one.
+    while (TourneyActive && !loaded && GameList.GetTourneyGame(TourneyGameIndex, fileName)) {
+        ++TourneyGameIndex;
+        replaced = true;
+        if (!ReplaceGame()) {
+            ShowMessage("Can't make new Game");
+            TourneyActive = false;
+        } else if (CurrentGame->Load(fileName)) {
+            loaded = true;
+            CurrentGame->Deal();
+        } else {
+            CurrentGame.reset();
+        }
+        FreeCardFaceLibrary();
+    }
+    if (replaced) {
+        UpdateCaption();
+        FullRedraw();
+    }
+    if (TourneyActive && !loaded) {
+        // No game left: the last one stays on the board and the total goes to the table.
+        TourneyActive = false;
+        HighScoreForm->ShowHighScores(&GameList, TourneyTotal);
+    }
+    if (!TourneyActive)
+        UpdateMenus();
+}
+
+void TForm1::mnPlayNextGameClick()
+{
+    if (!TourneyActive)
+        return;
+    if (CurrentGame)
+        TourneyTotal += CurrentGame->Score();
+    UpdateCaption();
+    PlayNextTourneyGame();
+}
+
+void TForm1::mnHighScoresClick()
+{
+    HighScoreForm->ShowHighScores(&GameList, -1);
+}
+
+void TForm1::mnEndTourneyClick()
+{
+    TourneyActive = false;
+    UpdateMenus();
+}
+
+void TForm1::mnEditTourneyClick()
+{
+    if (EditTourneyForm->EditTourney(&GameList))
+        GameList.Save();
+}
 
 void TForm1::mnPlayModeClick()
 {

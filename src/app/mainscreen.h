@@ -50,6 +50,9 @@ public:
     void ShowBoard();
     void FullRedraw();
     void CheckGameWon();
+    // Loads and deals the tourney's next game; with none left the tourney ends and its total is
+    // offered to the high-score table.
+    void PlayNextTourneyGame();
     void FreeCardFaceLibrary();
     void StartNewObject(char kind);
     void ResetDrag();
@@ -80,6 +83,9 @@ private:
                      const QKeySequence &shortcut = QKeySequence());
     // Replaces the current game by a new empty one; false when none could be made.
     bool ReplaceGame();
+    // Replaces the current game by the one in the file; a file that fails to load leaves no
+    // game. False when no game could be made or the load failed.
+    bool LoadGameFile(const std::string &fileName);
     void DeletePile(SOLITAIRE_OBJECT *pile);
     void WaitToPlace(std::unique_ptr<SOLITAIRE_OBJECT> pile);
     SOLITAIRE_OBJECT *PileUnderPointer() const;

@@ -128,7 +128,7 @@ TEST_F(GameListTest, RemoveAsksBeforeDeletingTheFile)
     EXPECT_EQ(list.games.Count(), 1);
     EXPECT_TRUE(QFile::exists("a.tsl"));
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, "A");
+    EXPECT_EQ(messages.messages[0].text, "A\na.tsl"); // the description and the file
     EXPECT_EQ(messages.messages[0].caption, "Delete File From Hard Drive?");
     messages.answer = RESULT_OK;
     EXPECT_TRUE(list.RemoveGame(0, true));

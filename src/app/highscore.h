@@ -1,0 +1,34 @@
+#pragma once
+// The High Scores dialog: the ten best tourney totals, and the entry of a new total under the
+// player's name. The name typed last is kept for the run.
+
+#include <string>
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class TCaptionedEdit;
+class TOKButton;
+class GAME_LIST;
+
+class THighScoreForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit THighScoreForm(QWidget *parent = nullptr);
+
+    // Shows the table of the list. A score of -1 only shows it; any other score is entered
+    // under the name typed, below the totals at least as high, when it reaches the table
+    // (the list is then saved).
+    void ShowHighScores(GAME_LIST *list, int score);
+
+    QListWidget *ListBox1;
+    TCaptionedEdit *CaptionedEdit1;
+    QLabel *Label1;
+    TOKButton *OKButton1;
+
+    std::string playerName = "anonymous";
+};
+
+// The program's one High Scores dialog, made at start-up.
+extern THighScoreForm *HighScoreForm;
