@@ -1,5 +1,7 @@
 #include "app/choosegame.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -38,7 +40,8 @@ TChooseGameForm::TChooseGameForm(QWidget *parent) : QDialog(parent)
         auto *b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
-        b->setMinimumWidth(BUTTON_WIDTH);
+        // The designed width, or wider when the caption needs it in the desktop's font.
+        b->setMinimumWidth(std::max(BUTTON_WIDTH, b->fontMetrics().horizontalAdvance(b->text()) + 24));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };

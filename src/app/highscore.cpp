@@ -28,6 +28,9 @@ THighScoreForm::THighScoreForm(QWidget *parent) : QDialog(parent)
     ListBox1->setPalette(palette);
     CaptionedEdit1 = new TCaptionedEdit(230, QStringLiteral("Your Name:"), 60, this);
     CaptionedEdit1->setObjectName(QStringLiteral("CaptionedEdit1"));
+    // The field starts where the caption ends in the desktop's font, at 60 at the least.
+    const QLabel *caption = CaptionedEdit1->CaptionLabel();
+    CaptionedEdit1->SetSplit(std::max(60, caption->fontMetrics().horizontalAdvance(caption->text()) + 8));
     CaptionedEdit1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
