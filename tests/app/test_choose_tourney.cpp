@@ -1,0 +1,677 @@
+// The Choose Game, Edit Tourney and High Scores dialogs and the tourney of the main window,
+// driven through the real dialogs in a working directory of their own.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/choosegame.h"
+#include "app/edittourney.h"
+#include "app/forms.h"
+#include "app/game_list.h"
+#include "app/highscore.h"
+#include "app/mainscreen.h"
+#include "byte_builder.h"
+#include "classic_games.h"
+#include "controls/captioned_edit.h"
+#include "controls/dialog_buttons.h"
+#include "modal.h"
+#include "picture_env.h"
+#include "platform/messages.h"
+
+namespace {
+std::string ReadAll(const QString &name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::string();
+    return f.readAll().toStdString();
+}
+
+void WriteAll(const QString &name, const std::string &bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+// "gamelist.dat" as it must be on disk for the list.
+std::string ListBytes(const GAME_LIST &list)
+{
+    BYTES b;
+    b.i32(1).i32(list.games.Count());
+    for (const FILE_DESCRIPTOR &e : list.games)
+        b.str(e.description).str(e.fileName).u8(e.inTourney ? 1 : 0);
+    b.i32(list.highScoreCount);
+    for (const HIGH_SCORE_ENTRY &h : list.highScores)
+        b.str(h.name).i32(h.score);
+    return b.str();
+}
+
+// The program as it starts, with its game list and a few game files in its working directory.
+struct ChooseAndTourney : ::testing::Test {
+    PICTURE_ENV env;
+    RECORDING_MESSAGE_SINK messages;
+    OPTIONS savedOptions = Options;
+    TForm1 *form = nullptr;
+
+    void SetUp() override
+    {
+        Options = OPTIONS();
+        GameList = GAME_LIST();
+    }
+    void TearDown() override
+    {
+        delete form;
+        GameList = GAME_LIST();
+        Options = savedOptions;
+    }
+    void Start()
+    {
+        form = CreateForms();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        messages.messages.clear();
+    }
+    // A Klondike game file; won at once when asked (no card needs to reach a foundation).
+    void WriteGame(const char *file, const char *description, bool wonAtOnce = false)
+    {
+        KLONDIKE built;
+        built.game.description = description;
+        built.game.fileName = file;
+        if (wonAtOnce) {
+            built.game.allCardsToWin = false;
+            built.game.cardsToWin = 0;
+        }
+        ASSERT_TRUE(built.game.Save());
+        messages.messages.clear();
+    }
+    void Trigger(const char *item) { form->Item(item)->trigger(); }
+    // Opens Game > Choose and runs the action on the dialog, which must close it.
+    void Choose(std::function<void(TChooseGameForm *)> action)
+    {
+        WhenModal([action](QWidget *modal) {
+            auto *dialog = qobject_cast<TChooseGameForm *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            action(dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog->reject();
+            }
+        });
+        Trigger("mnChoose");
+    }
+    static QStringList Lines(const QListWidget *list)
+    {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+    static void DoubleClick(QListWidget *list, QPoint at)
+    {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    int DealtCards() const
+    {
+        int count = 0;
+        for (SOLITAIRE_OBJECT *pile : form->CurrentGame->objects)
+            count += pile->Count();
+        return count;
+    }
+    // Puts cards on the current game's first foundation: its score goes up by that many.
+    void Score(int cards)
+    {
+        for (SOLITAIRE_OBJECT *pile : form->CurrentGame->objects)
+            if (pile->Kind() == KIND_FOUNDATION) {
+                for (int i = 0; i < cards; ++i)
+                    pile->cards.push_front(CARD{i, 0, true, false});
+                return;
+            }
+        FAIL() << "no foundation";
+    }
+    std::vector<std::string> Captions() const
+    {
+        std::vector<std::string> captions;
+        for (const auto &m : messages.messages)
+            captions.push_back(m.caption.empty() ? m.text : m.caption);
+        return captions;
+    }
+    // Two games in the list, in description order.
+    void TwoGames()
+    {
+        WriteGame("a.tsl", "Alpha");
+        WriteGame("b.tsl", "Beta");
+        GameList.games.push_back({"Alpha", "a.tsl", false});
+        GameList.games.push_back({"Beta", "b.tsl", false});
+    }
+};
+} // namespace
+
+TEST_F(ChooseAndTourney, TheDialogsAreMadeAtStartUp)
+{
+    Start();
+    ASSERT_NE(ChooseGameForm, nullptr);
+    EXPECT_EQ(ChooseGameForm->windowTitle(), "Choose Game");
+    EXPECT_EQ(ChooseGameForm->size(), QSize(461, 300));
+    const char *buttons[][2] = {{"Button1", "Add Game To List"},
+                                {"Button2", "Add All Games From DIR"},
+                                {"Button3", "Remove Game From List"},
+                                {"Button4", "Remove Game From DIR"},
+                                {"OKButton1", "OK"},
+                                {"CancelButton1", "CANCEL"}};
+    for (auto &b : buttons) {
+        auto *button = ChooseGameForm->findChild<QPushButton *>(b[0]);
+        ASSERT_NE(button, nullptr) << b[0];
+        EXPECT_EQ(button->text(), b[1]);
+    }
+    ASSERT_NE(EditTourneyForm, nullptr);
+    EXPECT_EQ(EditTourneyForm->windowTitle(), "Edit Tourney");
+    EXPECT_EQ(EditTourneyForm->size(), QSize(435, 300));
+    EXPECT_EQ(EditTourneyForm->Label1->text(), "In Tourney");
+    EXPECT_EQ(EditTourneyForm->Label2->text(), "Not In Tourney");
+    EXPECT_EQ(EditTourneyForm->Button1->text(), ">>>>>");
+    EXPECT_EQ(EditTourneyForm->Button2->text(), "<<<<<");
+    ASSERT_NE(HighScoreForm, nullptr);
+    EXPECT_EQ(HighScoreForm->windowTitle(), "High Scores");
+    EXPECT_EQ(HighScoreForm->size(), QSize(270, 375));
+    EXPECT_EQ(HighScoreForm->CaptionedEdit1->Caption(), "Your Name:");
+    EXPECT_EQ(HighScoreForm->playerName, "anonymous");
+    // The dialogs come in the program's order, between the main window and the About box.
+    const QObjectList children = form->children();
+    EXPECT_LT(children.indexOf(ChooseGameForm), children.indexOf(EditTourneyForm));
+    EXPECT_LT(children.indexOf(EditTourneyForm), children.indexOf(HighScoreForm));
+}
+
+TEST_F(ChooseAndTourney, OkLoadsTheChosenLineAndDealsItWhenThePreferenceAsks)
+{
+    for (bool deal : {true, false}) {
+        SCOPED_TRACE(deal);
+        Start();
+        Options.dealWhenLoaded = deal;
+        TwoGames();
+        Choose([](TChooseGameForm *d) {
+            EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Beta"}));
+            EXPECT_TRUE(d->ListBox1->selectedItems().isEmpty());
+            d->ListBox1->setCurrentRow(1);
+            d->OKButton1->click();
+        });
+        ASSERT_TRUE(form->CurrentGame);
+        EXPECT_EQ(form->CurrentGame->description, "Beta");
+        EXPECT_EQ(form->CurrentGame->fileName, "b.tsl");
+        EXPECT_EQ(DealtCards(), deal ? 52 : 0);
+        EXPECT_EQ(form->windowTitle(), "Beta (0)");
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME)); // choosing changes no list
+        delete form;
+        form = nullptr;
+        GameList = GAME_LIST();
+    }
+}
+
+TEST_F(ChooseAndTourney, CancelAndOkWithoutALineKeepTheGameOnTheBoard)
+{
+    Start();
+    TwoGames();
+    Choose([](TChooseGameForm *d) {
+        d->ListBox1->setCurrentRow(0);
+        d->OKButton1->click();
+    });
+    SOLITAIRE_GAME *before = form->CurrentGame.get();
+    ASSERT_NE(before, nullptr);
+    const QString caption = form->windowTitle();
+
+    Choose([](TChooseGameForm *d) {
+        d->ListBox1->setCurrentRow(1);
+        d->CancelButton1->click();
+    });
+    Choose([](TChooseGameForm *d) { d->OKButton1->click(); }); // no line: the refill chose none
+    EXPECT_EQ(form->CurrentGame.get(), before);
+    EXPECT_EQ(form->windowTitle(), caption);
+}
+
+TEST_F(ChooseAndTourney, DoubleClickClosesTheDialog)
+{
+    Start();
+    TwoGames();
+    // On the empty part with no line selected: closed, nothing chosen.
+    Choose([](TChooseGameForm *d) {
+        DoubleClick(d->ListBox1, QPoint(10, d->ListBox1->viewport()->height() - 5));
+    });
+    EXPECT_FALSE(form->CurrentGame);
+    // On a line: that line is chosen.
+    Choose([](TChooseGameForm *d) {
+        DoubleClick(d->ListBox1, d->ListBox1->visualItemRect(d->ListBox1->item(1)).center());
+    });
+    ASSERT_TRUE(form->CurrentGame);
+    EXPECT_EQ(form->CurrentGame->description, "Beta");
+}
+
+TEST_F(ChooseAndTourney, ChooseDoesNothingDuringATourney)
+{
+    Start();
+    TwoGames();
+    GameList.games[0].inTourney = true;
+    Trigger("StartTourney1");
+    SOLITAIRE_GAME *tourneyGame = form->CurrentGame.get();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = true;
+            modal->reject();
+        }
+    });
+    Trigger("mnChoose");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(form->CurrentGame.get(), tourneyGame);
+}
+
+TEST_F(ChooseAndTourney, AddGameToListThenCancel)
+{
+    Start();
+    TwoGames();
+    WriteGame("c.tsl", "Apple");
+    const std::string full = QFile::encodeName(QDir::current().absoluteFilePath("c.tsl")).toStdString();
+    ChooseGameForm->chooseGameFile = [] { return QDir::current().absoluteFilePath("c.tsl"); };
+    Choose([](TChooseGameForm *d) {
+        d->Button1->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Apple", "Beta"})); // sorted in
+        d->CancelButton1->click();
+    });
+    EXPECT_FALSE(form->CurrentGame); // nothing loaded
+    ASSERT_EQ(GameList.games.Count(), 3);
+    EXPECT_EQ(GameList.games[1], (FILE_DESCRIPTOR{"Apple", full, false}));
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+
+    // The open dialog cancelled: nothing added, nothing written.
+    QFile::remove(GAME_LIST::FILE_NAME);
+    ChooseGameForm->chooseGameFile = [] { return QString(); };
+    Choose([](TChooseGameForm *d) {
+        d->Button1->click();
+        d->CancelButton1->click();
+    });
+    EXPECT_EQ(GameList.games.Count(), 3);
+    EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME));
+}
+
+TEST_F(ChooseAndTourney, AddAllGamesFromDirThenRemoveFromTheList)
+{
+    Start();
+    WriteGame("zeta.tsl", "Zeta");
+    WriteGame("alpha.TSL", "Alpha"); // the search takes the extension in any case
+    WriteGame("beta.tsl", "Beta");
+    WriteAll("notes.txt", "not a game");
+    GameList.games.push_back({"Beta", "BETA.TSL", true}); // known already, in another case
+    Choose([](TChooseGameForm *d) {
+        d->Button2->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Beta", "Zeta"}));
+        d->ListBox1->setCurrentRow(1);
+        d->Button3->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Zeta"}));
+        EXPECT_TRUE(d->ListBox1->selectedItems().isEmpty());
+        d->Button3->click(); // no line selected: nothing
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Zeta"}));
+        d->CancelButton1->click();
+    });
+    ASSERT_EQ(GameList.games.Count(), 2);
+    EXPECT_EQ(GameList.games[0], (FILE_DESCRIPTOR{"Alpha", "alpha.TSL", false}));
+    EXPECT_EQ(GameList.games[1], (FILE_DESCRIPTOR{"Zeta", "zeta.tsl", false}));
+    EXPECT_TRUE(QFile::exists("beta.tsl")); // removed from the list only
+    BYTES expected;
+    expected.i32(1).i32(2).str("Alpha").str("alpha.TSL").u8(0).str("Zeta").str("zeta.tsl").u8(0).i32(0);
+    for (int i = 0; i < GAME_LIST::HIGH_SCORES; ++i)
+        expected.str("").i32(0);
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), expected.str());
+}
+
+TEST_F(ChooseAndTourney, RemoveGameFromDirAsksNamingTheFile)
+{
+    Start();
+    TwoGames();
+    GameList.highScoreCount = 1;
+    GameList.highScores[0] = {"Ann", 12};
+
+    // Answered Cancel: entry and file stay; the list is written again, the same.
+    messages.answer = RESULT_CANCEL;
+    Choose([](TChooseGameForm *d) {
+        d->ListBox1->setCurrentRow(1);
+        d->Button4->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Beta"}));
+        d->CancelButton1->click();
+    });
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Beta\nb.tsl");
+    EXPECT_EQ(messages.messages[0].caption, "Delete File From Hard Drive?");
+    EXPECT_EQ(messages.messages[0].buttons, BUTTONS_OK_CANCEL);
+    EXPECT_TRUE(QFile::exists("b.tsl"));
+    EXPECT_EQ(GameList.games.Count(), 2);
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+
+    // Answered OK: both go.
+    messages.answer = RESULT_OK;
+    messages.messages.clear();
+    Choose([](TChooseGameForm *d) {
+        d->ListBox1->setCurrentRow(1);
+        d->Button4->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha"}));
+        d->CancelButton1->click();
+    });
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_FALSE(QFile::exists("b.tsl"));
+    EXPECT_TRUE(QFile::exists("a.tsl"));
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+    EXPECT_EQ(GameList.highScores[0].name, "Ann");
+}
+
+TEST_F(ChooseAndTourney, RemoveGameFromDirDeletesOnlyARegularFile)
+{
+    Start();
+    ASSERT_TRUE(QDir().mkdir("folder.tsl"));
+    ASSERT_TRUE(QFile::link("folder.tsl", "link.tsl"));
+    GameList.games.push_back({"A folder", "folder.tsl", false});
+    GameList.games.push_back({"A link to it", "link.tsl", false});
+    GameList.games.push_back({"Gone", "gone.tsl", false});
+    messages.answer = RESULT_OK;
+    Choose([](TChooseGameForm *d) {
+        for (int line : {0, 1, 2}) {
+            d->ListBox1->setCurrentRow(line);
+            d->Button4->click();
+        }
+        d->CancelButton1->click();
+    });
+    // The folder and the link to it are refused and kept; the file that is gone is let go.
+    EXPECT_TRUE(QFileInfo("folder.tsl").isDir());
+    EXPECT_TRUE(QFileInfo("link.tsl").isSymLink());
+    ASSERT_EQ(GameList.games.Count(), 2);
+    EXPECT_EQ(GameList.games[0].fileName, "folder.tsl");
+    EXPECT_EQ(GameList.games[1].fileName, "link.tsl");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Delete File From Hard Drive?", "Can't Delete File",
+                                                    "Delete File From Hard Drive?", "Can't Delete File",
+                                                    "Delete File From Hard Drive?"}));
+    EXPECT_EQ(messages.messages[1].text, "folder.tsl");
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+}
+
+TEST_F(ChooseAndTourney, AChosenFileThatFailsToLoadLeavesNoGame)
+{
+    Start();
+    WriteGame("good.tsl", "Good");
+    const std::string good = ReadAll("good.tsl");
+    WriteAll("damaged.tsl", good.substr(0, good.size() / 2));
+    std::string newer = good;
+    newer[0] = 24; // a version this program does not know yet
+    WriteAll("newer.tsl", newer);
+    struct CASE {
+        const char *file, *message;
+    } cases[] = {{"damaged.tsl", "Damaged game file"},
+                 {"newer.tsl", "need newer version of program to load"},
+                 {"missing.tsl", "Can't Open Save File"}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.file);
+        GameList = GAME_LIST();
+        GameList.games.push_back({"Good", "good.tsl", false});
+        GameList.games.push_back({"Broken", c.file, false});
+        Choose([](TChooseGameForm *d) {
+            d->ListBox1->setCurrentRow(0);
+            d->OKButton1->click();
+        });
+        ASSERT_TRUE(form->CurrentGame);
+        const std::string before = ReadAll(c.file);
+        messages.messages.clear();
+        Choose([](TChooseGameForm *d) {
+            d->ListBox1->setCurrentRow(1);
+            d->OKButton1->click();
+        });
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, c.file);
+        EXPECT_EQ(messages.messages[0].caption, c.message);
+        EXPECT_FALSE(form->CurrentGame); // no half-read game under the file's name
+        EXPECT_EQ(form->windowTitle(), "Cardwright");
+        form->Item("mnEditSave")->trigger(); // nothing to save over the file
+        EXPECT_EQ(ReadAll(c.file), before);
+        EXPECT_EQ(QFile::exists(c.file), std::string(c.file) != "missing.tsl");
+    }
+}
+
+TEST_F(ChooseAndTourney, ATwoGameTourneyPlayedToItsEnd)
+{
+    Start();
+    WriteGame("a.tsl", "Alpha", true);
+    WriteGame("b.tsl", "Beta");
+    WriteGame("c.tsl", "Gamma");
+    GameList.games.push_back({"Alpha", "a.tsl", true});
+    GameList.games.push_back({"Gamma", "c.tsl", false});
+    GameList.games.push_back({"Beta", "b.tsl", true});
+
+    Trigger("StartTourney1");
+    EXPECT_TRUE(form->TourneyActive);
+    ASSERT_TRUE(form->CurrentGame);
+    EXPECT_EQ(form->CurrentGame->description, "Alpha");
+    EXPECT_EQ(DealtCards(), 52);
+    EXPECT_EQ(form->windowTitle(), "Alpha (0,0)");
+    for (const char *item : {"StartTourney1", "mnEditTourney", "mnChoose", "mnDeal"})
+        EXPECT_FALSE(form->Item(item)->isVisible()) << item;
+    for (const char *item : {"mnPlayNextGame", "mnEndTourney", "mnHighScores"})
+        EXPECT_TRUE(form->Item(item)->isVisible()) << item;
+
+    // Won: the score counts and the next game comes.
+    Score(3);
+    form->CheckGameWon();
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Game WON!"});
+    EXPECT_EQ(form->TourneyTotal, 3);
+    ASSERT_TRUE(form->CurrentGame);
+    EXPECT_EQ(form->CurrentGame->description, "Beta");
+    EXPECT_EQ(form->windowTitle(), "Beta (0,3)");
+    Score(4);
+    form->UpdateCaption();
+    EXPECT_EQ(form->windowTitle(), "Beta (4,3)");
+
+    // Left unfinished with Play Next Game: its score counts too, and the total goes to the table.
+    QString scoreLabel;
+    WhenModal([&](QWidget *modal) {
+        auto *d = qobject_cast<THighScoreForm *>(modal);
+        ASSERT_NE(d, nullptr);
+        scoreLabel = d->Label1->text();
+        d->CaptionedEdit1->SetText("Player");
+        d->OKButton1->click();
+    });
+    Trigger("mnPlayNextGame");
+    EXPECT_EQ(scoreLabel, "Your Score:7");
+    EXPECT_FALSE(form->TourneyActive);
+    EXPECT_EQ(form->TourneyTotal, 7);
+    ASSERT_TRUE(form->CurrentGame);
+    EXPECT_EQ(form->CurrentGame->description, "Beta"); // the last game stays
+    EXPECT_EQ(GameList.highScoreCount, 1);
+    EXPECT_EQ(GameList.highScores[0], (HIGH_SCORE_ENTRY{"Player", 7}));
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+    for (const char *item : {"StartTourney1", "mnEditTourney", "mnChoose", "mnDeal"})
+        EXPECT_TRUE(form->Item(item)->isVisible()) << item;
+    for (const char *item : {"mnPlayNextGame", "mnEndTourney"})
+        EXPECT_FALSE(form->Item(item)->isVisible()) << item;
+}
+
+TEST_F(ChooseAndTourney, ATourneyPassesOverAGameThatFailsToLoad)
+{
+    Start();
+    WriteGame("b.tsl", "Beta");
+    GameList.games.push_back({"Alpha", "gone.tsl", true});
+    GameList.games.push_back({"Beta", "b.tsl", true});
+    GameList.games.push_back({"Gamma", "gone-too.tsl", true});
+    Trigger("StartTourney1");
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Can't Open Save File"});
+    ASSERT_TRUE(form->CurrentGame);
+    EXPECT_EQ(form->CurrentGame->description, "Beta");
+    EXPECT_EQ(form->windowTitle(), "Beta (0,0)");
+
+    // The last one fails too: no game on the board, and the tourney ends with its total.
+    messages.messages.clear();
+    Score(2);
+    WhenModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });
+    Trigger("mnPlayNextGame");
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Can't Open Save File"});
+    EXPECT_FALSE(form->CurrentGame);
+    EXPECT_EQ(form->windowTitle(), "Cardwright");
+    EXPECT_FALSE(form->TourneyActive);
+    EXPECT_EQ(GameList.highScores[0], (HIGH_SCORE_ENTRY{"anonymous", 2}));
+}
+
+TEST_F(ChooseAndTourney, ATourneyWithoutGamesEndsAtOnceAndEndTourneyEntersNothing)
+{
+    Start();
+    TwoGames();
+    QString scoreLabel;
+    WhenModal([&](QWidget *modal) {
+        scoreLabel = static_cast<THighScoreForm *>(modal)->Label1->text();
+        static_cast<QDialog *>(modal)->accept();
+    });
+    Trigger("StartTourney1");
+    EXPECT_EQ(scoreLabel, "Your Score:0");
+    EXPECT_FALSE(form->TourneyActive);
+    EXPECT_EQ(GameList.highScoreCount, 1);
+    EXPECT_EQ(GameList.highScores[0], (HIGH_SCORE_ENTRY{"anonymous", 0}));
+
+    GameList.games[1].inTourney = true;
+    QFile::remove(GAME_LIST::FILE_NAME);
+    Trigger("StartTourney1");
+    Score(5);
+    Trigger("mnEndTourney");
+    EXPECT_FALSE(form->TourneyActive);
+    EXPECT_EQ(form->CurrentGame->description, "Beta"); // the game stays
+    EXPECT_EQ(GameList.highScoreCount, 1);
+    EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME));
+    EXPECT_TRUE(form->Item("StartTourney1")->isVisible());
+    Trigger("mnPlayNextGame"); // only during a tourney
+    EXPECT_EQ(form->CurrentGame->description, "Beta");
+    EXPECT_EQ(form->TourneyTotal, 0);
+}
+
+TEST_F(ChooseAndTourney, HighScoresEnterATotalBelowEqualOnes)
+{
+    Start();
+    struct CASE {
+        const char *name;
+        std::vector<int> table;
+        int score;
+        std::vector<int> after; // empty: nothing entered, nothing written
+        int position;
+    } cases[] = {
+        {"empty table", {}, 0, {0}, 0},
+        {"equal totals", {50, 40, 40, 10}, 40, {50, 40, 40, 40, 10}, 3},
+        {"above the first", {50, 40}, 60, {60, 50, 40}, 0},
+        {"full table", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 55, {100, 90, 80, 70, 60, 55, 50, 40, 30, 20}, 5},
+        {"full, equal to the last", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 10, {}, -1},
+        {"full, below the last", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 5, {}, -1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(GAME_LIST::FILE_NAME);
+        GAME_LIST list;
+        for (std::size_t i = 0; i < c.table.size(); ++i)
+            list.highScores[i] = {"p" + std::to_string(i), c.table[i]};
+        list.highScoreCount = int(c.table.size());
+        WhenModal([](QWidget *modal) {
+            auto *d = static_cast<THighScoreForm *>(modal);
+            d->CaptionedEdit1->SetText("New");
+            d->OKButton1->click();
+        });
+        HighScoreForm->ShowHighScores(&list, c.score);
+        EXPECT_EQ(HighScoreForm->playerName, "New"); // kept whether entered or not
+        if (c.after.empty()) {
+            EXPECT_EQ(list.highScoreCount, int(c.table.size()));
+            EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME));
+            continue;
+        }
+        std::vector<int> scores;
+        for (int i = 0; i < list.highScoreCount; ++i)
+            scores.push_back(list.highScores[i].score);
+        EXPECT_EQ(scores, c.after);
+        EXPECT_EQ(list.highScores[c.position].name, "New");
+        if (c.position > 0)
+            EXPECT_EQ(list.highScores[c.position - 1].name, "p" + std::to_string(c.position - 1));
+        EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(list));
+    }
+}
+
+TEST_F(ChooseAndTourney, HighScoresFromTheMenuShowTheTableAndEnterNothing)
+{
+    Start();
+    GameList.highScoreCount = 2;
+    GameList.highScores[0] = {"anonymous", 120};
+    GameList.highScores[1] = {"Bob", 7};
+    GameList.highScores[2] = {"unused", 99};
+    QStringList lines;
+    QString label;
+    WhenModal([&](QWidget *modal) {
+        auto *d = static_cast<THighScoreForm *>(modal);
+        lines = Lines(d->ListBox1);
+        label = d->Label1->text();
+        EXPECT_EQ(d->CaptionedEdit1->Text(), "anonymous");
+        d->CaptionedEdit1->SetText("Carol");
+        d->OKButton1->click();
+    });
+    Trigger("mnHighScores");
+    EXPECT_EQ(lines, QStringList({"1. 120  anonymous", "2. 7  Bob"}));
+    EXPECT_EQ(label, "");
+    EXPECT_EQ(GameList.highScoreCount, 2);
+    EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME));
+
+    QString shownName;
+    WhenModal([&](QWidget *modal) {
+        shownName = static_cast<THighScoreForm *>(modal)->CaptionedEdit1->Text();
+        static_cast<QDialog *>(modal)->accept();
+    });
+    Trigger("mnHighScores");
+    EXPECT_EQ(shownName, "Carol"); // remembered for the run
+}
+
+TEST_F(ChooseAndTourney, EditTourneyMovesGamesEachWay)
+{
+    Start();
+    GameList.games.push_back({"A", "a.tsl", true});
+    GameList.games.push_back({"B", "b.tsl", false});
+    GameList.games.push_back({"C", "c.tsl", true});
+    GameList.games.push_back({"D", "d.tsl", false});
+    GameList.highScoreCount = 2;
+    GameList.highScores[0] = {"Ann", 50};
+    GameList.highScores[1] = {"Bob", 40};
+
+    // OK without a change: nothing written, the table stays.
+    WhenModal([](QWidget *modal) {
+        auto *d = static_cast<TEditTourneyForm *>(modal);
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"A", "C"}));
+        EXPECT_EQ(Lines(d->ListBox2), QStringList({"B", "D"}));
+        d->Button1->click(); // no line selected: nothing
+        d->Button2->click();
+        d->OKButton1->click();
+    });
+    Trigger("mnEditTourney");
+    EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME));
+    EXPECT_EQ(GameList.highScoreCount, 2);
+
+    WhenModal([](QWidget *modal) {
+        auto *d = static_cast<TEditTourneyForm *>(modal);
+        d->ListBox1->setCurrentRow(1); // C goes out
+        d->Button1->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"A"}));
+        EXPECT_EQ(Lines(d->ListBox2), QStringList({"B", "C", "D"}));
+        d->ListBox2->setCurrentRow(2); // D comes in
+        d->Button2->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"A", "D"}));
+        EXPECT_EQ(Lines(d->ListBox2), QStringList({"B", "C"}));
+        d->OKButton1->click();
+    });
+    Trigger("mnEditTourney");
+    std::vector<bool> marks;
+    for (const FILE_DESCRIPTOR &e : GameList.games)
+        marks.push_back(e.inTourney);
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(GameList.highScoreCount, 0); // the table is emptied, the scores stay
+    EXPECT_EQ(GameList.highScores[0], (HIGH_SCORE_ENTRY{"", 50}));
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+}
