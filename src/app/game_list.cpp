@@ -15,6 +15,12 @@ namespace {
 constexpr std::int32_t FORMAT = 1;
 // The fewest bytes an entry takes: two empty strings and the mark.
 constexpr std::size_t SMALLEST_ENTRY = 4 + 4 + 1;
+
+// A file name as the message boxes show it (their text is Latin-1).
+std::string Shown(const std::string &fileName)
+{
+    return QFile::decodeName(QByteArray::fromStdString(fileName)).toLatin1().toStdString();
+}
 } // namespace
 
 bool GAME_LIST::Load(const std::string &path)
@@ -113,7 +119,7 @@ bool GAME_LIST::RemoveGame(int index, bool deleteFile)
         return false;
     if (deleteFile) {
         const std::string &fileName = games[index].fileName;
-        if (ShowMessage(games[index].description + "\n" + fileName, "Delete File From Hard Drive?",
+        if (ShowMessage(games[index].description + "\n" + Shown(fileName), "Delete File From Hard Drive?",
                         BUTTONS_OK_CANCEL) != RESULT_OK)
             return false;
         // Only a game file goes: never a folder or a device, and a file that stays keeps its
@@ -122,7 +128,7 @@ bool GAME_LIST::RemoveGame(int index, bool deleteFile)
         const QFileInfo file(name);
         if (file.exists() || file.isSymLink()) {
             if (!file.isFile() || !QFile::remove(name)) {
-                ShowMessage(fileName, "Can't Delete File");
+                ShowMessage(Shown(fileName), "Can't Delete File");
                 return false;
             }
         }

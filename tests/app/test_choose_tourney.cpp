@@ -377,14 +377,20 @@ TEST_F(ChooseAndTourney, RemoveGameFromDirDeletesOnlyARegularFile)
     GameList.games.push_back({"A folder", "folder.tsl", false});
     GameList.games.push_back({"A link to it", "link.tsl", false});
     GameList.games.push_back({"Gone", "gone.tsl", false});
+    const std::string utf8Name = "caf\xC3\xA9.tsl";
+    WriteAll(QFile::decodeName(QByteArray::fromStdString(utf8Name)), "a game");
+    GameList.games.push_back({"Cafe", utf8Name, false});
     messages.answer = RESULT_OK;
     Choose([](TChooseGameForm *d) {
-        for (int line : {0, 1, 2}) {
+        for (int line : {0, 1, 2, 2}) {
             d->ListBox1->setCurrentRow(line);
             d->Button4->click();
         }
         d->CancelButton1->click();
     });
+    EXPECT_EQ(messages.messages.back().text, "Cafe\ncaf\xE9.tsl"); // the name as it reads
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(QByteArray::fromStdString(utf8Name))));
+    messages.messages.pop_back();
     // The folder and the link to it are refused and kept; the file that is gone is let go.
     EXPECT_TRUE(QFileInfo("folder.tsl").isDir());
     EXPECT_TRUE(QFileInfo("link.tsl").isSymLink());
