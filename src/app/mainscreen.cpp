@@ -402,8 +402,11 @@ void TForm1::PlayNextTourneyGame()
         TourneyActive = false;
         HighScoreForm->ShowHighScores(&GameList, TourneyTotal);
     }
-    if (!TourneyActive)
+    if (!TourneyActive) {
+        // The caption no longer carries a total once the tourney is over.
+        UpdateCaption();
         UpdateMenus();
+    }
 }
 
 void TForm1::mnPlayNextGameClick()
@@ -424,6 +427,7 @@ void TForm1::mnHighScoresClick()
 void TForm1::mnEndTourneyClick()
 {
     TourneyActive = false;
+    UpdateCaption();
     UpdateMenus();
 }
 

@@ -493,6 +493,7 @@ TEST_F(ChooseAndTourney, ATwoGameTourneyPlayedToItsEnd)
     EXPECT_EQ(form->TourneyTotal, 7);
     ASSERT_TRUE(form->CurrentGame);
     EXPECT_EQ(form->CurrentGame->description, "Beta"); // the last game stays
+    EXPECT_EQ(form->windowTitle(), "Beta (4)"); // no total once the tourney is over
     EXPECT_EQ(GameList.highScoreCount, 1);
     EXPECT_EQ(GameList.highScores[0], (HIGH_SCORE_ENTRY{"Player", 7}));
     EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
@@ -549,6 +550,7 @@ TEST_F(ChooseAndTourney, ATourneyWithoutGamesEndsAtOnceAndEndTourneyEntersNothin
     Trigger("mnEndTourney");
     EXPECT_FALSE(form->TourneyActive);
     EXPECT_EQ(form->CurrentGame->description, "Beta"); // the game stays
+    EXPECT_EQ(form->windowTitle(), "Beta (5)");
     EXPECT_EQ(GameList.highScoreCount, 1);
     EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME));
     EXPECT_TRUE(form->Item("StartTourney1")->isVisible());
@@ -598,8 +600,9 @@ TEST_F(ChooseAndTourney, HighScoresEnterATotalBelowEqualOnes)
             scores.push_back(list.highScores[i].score);
         EXPECT_EQ(scores, c.after);
         EXPECT_EQ(list.highScores[c.position].name, "New");
-        if (c.position > 0)
+        if (c.position > 0) {
             EXPECT_EQ(list.highScores[c.position - 1].name, "p" + std::to_string(c.position - 1));
+        }
         EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(list));
     }
 }
