@@ -52,6 +52,8 @@ TForm1::TForm1()
 TForm1::~TForm1()
 {
     FormDestroy();
+    // The game's undo history may name piles deleted from it: the game goes before them.
+    DiscardGame();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -326,9 +328,15 @@ bool TForm1::ReplaceGame()
     // A drag into the old game cannot go on; a pile waiting to be placed goes to the new one.
     if (DragState != DRAG_PLACE_OBJECT)
         ResetDrag();
-    CurrentGame.reset();
+    DiscardGame();
     CurrentGame = std::make_unique<SOLITAIRE_GAME>();
     return CurrentGame != nullptr;
+}
+
+void TForm1::DiscardGame()
+{
+    CurrentGame.reset();
+    deletedPiles.clear();
 }
 
 void TForm1::mnChooseClick()
@@ -394,7 +402,7 @@ void TForm1::mnEditLoadClick()
     }
     const QString file = chooseLoadFile ? chooseLoadFile() : QString();
     if (!file.isEmpty() && !CurrentGame->Load(QFile::encodeName(file).toStdString()))
-        CurrentGame.reset();
+        DiscardGame();
     FreeCardFaceLibrary();
     FullRedraw();
     UpdateCaption();

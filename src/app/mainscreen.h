@@ -80,6 +80,8 @@ private:
                      const QKeySequence &shortcut = QKeySequence());
     // Replaces the current game by a new empty one; false when none could be made.
     bool ReplaceGame();
+    // Destroys the current game, then the piles deleted from it that its undo steps may name.
+    void DiscardGame();
     void DeletePile(SOLITAIRE_OBJECT *pile);
     void WaitToPlace(std::unique_ptr<SOLITAIRE_OBJECT> pile);
     SOLITAIRE_OBJECT *PileUnderPointer() const;
@@ -120,7 +122,8 @@ private:
     std::unique_ptr<CANVAS> boardCanvas;
     // A pile placed by the Object menu or a paste, until it is placed or refused.
     std::unique_ptr<SOLITAIRE_OBJECT> waitingPile;
-    // Piles taken off the board with Delete: undo steps recorded before may still name them.
+    // Piles taken off the board with Delete: undo steps recorded before may still name them,
+    // so they live as long as the game they were deleted from (see DiscardGame).
     std::vector<std::unique_ptr<SOLITAIRE_OBJECT>> deletedPiles;
     bool destroyed = false;
 };

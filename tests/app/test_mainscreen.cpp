@@ -372,3 +372,70 @@ TEST_F(MainWindow, AutoMoveWorksInEditModeAndVShowsAPile)
     EXPECT_EQ(shownLines, 1);
     EXPECT_EQ(Codes(k.tableaus[0]), "5H"); // nothing changes
 }
+
+// A pile deleted in edit mode may still be named by the game's undo history; closing the window
+// then must not reach into the freed pile, whichever kind keeps a state of its own for undo.
+TEST_F(MainWindow, ClosingAfterDeletingAPileThatAnUndoStepNames)
+{
+    for (char kind : {KIND_PYRAMID, KIND_POPPER, KIND_DISCARDER, KIND_DRAW_CARD}) {
+        SCOPED_TRACE(int(kind));
+        Start();
+        Trigger("mnEditMode");
+        SOLITAIRE_GAME *game = form->CurrentGame.get();
+        Trigger(kind == KIND_PYRAMID   ? "mnPyramid"
+                : kind == KIND_POPPER  ? "mnPopper"
+                : kind == KIND_DISCARDER ? "mnDiscarder"
+                                       : "mnDrawCards");
+        Click(QPoint(20, 20));
+        ASSERT_EQ(game->objects.Count(), 1);
+        SOLITAIRE_OBJECT *pile = game->objects.At(0);
+        Trigger("mnPlayMode");
+        game->BeginUndo(pile); // the step a move on the pile records
+        game->BeginUndo(pile);
+        Trigger("mnEditMode");
+        form->pointerPosition = [&] { return On(pile); };
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(game->objects.Count(), 0);
+        form->close();
+        Close();
+    }
+}
+
+// The same through play: a dealt pyramid game, a King cleared off the pyramid by a click, the
+// pyramid deleted, the window closed; and again with the game replaced before the close.
+TEST_F(MainWindow, ClosingAfterDeletingAPlayedPyramid)
+{
+    for (bool replaced : {false, true}) {
+        Start();
+        PYRAMID_GAME built;
+        SOLITAIRE_GAME *game = Play(built);
+        game->Deal();
+        PYRAMID *pyramid = built.pyramid;
+        // the pyramid's free bottom-right card becomes a King, which a click clears
+        int free = -1;
+        for (int pos = pyramid->Count() - 1; pos >= 0 && free < 0; --pos)
+            if (pyramid->CanTakeCard(pos))
+                free = pos;
+        ASSERT_GE(free, 0);
+        pyramid->cards[free] = Card("KH");
+        form->FullRedraw();
+        QPoint at;
+        for (int y = pyramid->location.scaledY; y <= pyramid->location.scaledBottom && at.isNull(); y += 2)
+            for (int x = pyramid->location.scaledX; x <= pyramid->location.scaledRight; x += 2)
+                if (pyramid->PositionAt(x, y) == free) {
+                    at = QPoint(x, y);
+                    break;
+                }
+        ASSERT_FALSE(at.isNull());
+        Click(at);
+        ASSERT_FALSE(game->undoList.empty());
+        Trigger("mnEditMode");
+        form->pointerPosition = [&] { return On(pyramid); };
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(game->objects.IndexOf(pyramid), -1);
+        if (replaced)
+            Trigger("mnEditNew");
+        form->close();
+        Close();
+    }
+}
