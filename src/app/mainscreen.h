@@ -70,12 +70,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
     void FormDestroy();
     void BuildMenus();
+    // Sizes the window from its outer size, frame and menu bar included.
+    void SetOuterSize(QSize outer);
+    void ApplyOuterSize();
     QAction *AddItem(QMenu *menu, const char *name, const char *caption, void (TForm1::*handler)(),
                      const QKeySequence &shortcut = QKeySequence());
     // Replaces the current game by a new empty one; false when none could be made.
@@ -126,6 +131,9 @@ private:
     // so they live as long as the game they were deleted from (see DiscardGame).
     std::vector<std::unique_ptr<SOLITAIRE_OBJECT>> deletedPiles;
     bool destroyed = false;
+    // The outer size asked for, and whether it still waits for the window's frame to be known.
+    QSize outerSize;
+    bool outerSizePending = false;
 };
 
 // The board: shows the off-screen board and hands mouse events to the main window.

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "app/forms.h"
@@ -111,8 +112,14 @@ TEST_F(MainWindow, FirstStartAndExitWriteTheWindowKeys)
 {
     Start();
     EXPECT_EQ(form->windowTitle(), "Cardwright");
-    EXPECT_EQ(form->pos(), QPoint(280, 195));
-    EXPECT_EQ(form->size(), QSize(676, 469));
+    // the designed size is the outer one: frame and menu bar are inside it, the board is less
+    EXPECT_EQ(form->frameGeometry(), QRect(280, 195, 676, 469));
+    const QSize frame = form->frameGeometry().size() - form->size();
+    EXPECT_GT(frame.width(), 0);
+    EXPECT_GT(frame.height(), 0);
+    EXPECT_EQ(form->Board()->width() + frame.width(), 676);
+    EXPECT_EQ(form->Board()->height() + form->menuBar()->height() + frame.height(), 469);
+    EXPECT_GT(form->menuBar()->height(), 0);
     EXPECT_FALSE(form->EditMode);
     for (const char *menu : {"mnGame", "mnMode", "mnPlay", "mnOptions", "Help1"})
         EXPECT_TRUE(Shown(menu)) << menu;
@@ -135,8 +142,59 @@ TEST_F(MainWindow, StoredGeometry)
     WriteSettings("[screen]\nxpos=10\nYPOS=-2147483648\nWIDTH=500\nHEIGHT=400\n");
     Start();
     EXPECT_EQ(form->pos(), QPoint(10, 195)); // the sentinel keeps the designed top
-    EXPECT_EQ(form->size(), QSize(500, 400));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(500, 400));
     EXPECT_FALSE(form->isMaximized());
+
+    // the fixed screen sizes are outer sizes too, and what is written at exit is the outer size
+    Trigger("mnSize800x640");
+    EXPECT_EQ(form->frameGeometry().size(), QSize(800, 640));
+    Trigger("mnSize640x480");
+    EXPECT_EQ(form->frameGeometry().size(), QSize(640, 480));
+    form->close();
+    EXPECT_EQ(SettingsFile().GetInt("SCREEN", "WIDTH", -1), 640);
+    EXPECT_EQ(SettingsFile().GetInt("SCREEN", "HEIGHT", -1), 480);
+}
+
+// Window keys at the ends of the integer range: each one but -2147483648 moves or sizes the
+// window, as far as the window system goes, and nothing overflows on the way (the sanitizer
+// build aborts on an overflow); what is written back is where the window is.
+TEST_F(MainWindow, StoredGeometryAtTheEndsOfTheIntegerRange)
+{
+    struct CASE {
+        const char *value;
+        int position, size;
+    } cases[] = {
+        {"2147483647", 32767, 32767},
+        {"-2147483647", -32767, 1},
+        {"2147483646", 32767, 32767},
+        {"99999999999", 32767, 32767}, // the profile's own reading of a number past the range
+        {"0", 0, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string v = c.value;
+        WriteSettings(("[SCREEN]\nXPOS=" + v + "\nYPOS=" + v + "\nWIDTH=" + v + "\nHEIGHT=" + v + "\n").c_str());
+        const int stored = SettingsFile().GetInt("SCREEN", "XPOS", 0);
+        Start();
+        const QRect frame = form->frameGeometry();
+        // the window system may keep the frame's few pixels off its edge
+        EXPECT_NEAR(frame.x(), c.position, 2) << stored;
+        EXPECT_NEAR(frame.y(), c.position, 2) << stored;
+        if (c.size > 1) {
+            EXPECT_EQ(frame.size(), QSize(c.size, c.size));
+        } else { // as small as the window goes
+            EXPECT_LT(frame.width(), 100);
+            EXPECT_LT(frame.height(), 100);
+        }
+        form->FullRedraw();
+        form->close();
+        PROFILE profile = SettingsFile();
+        EXPECT_EQ(profile.GetInt("SCREEN", "XPOS", 0), frame.x());
+        EXPECT_EQ(profile.GetInt("SCREEN", "YPOS", 0), frame.y());
+        EXPECT_EQ(profile.GetInt("SCREEN", "WIDTH", 0), frame.width());
+        EXPECT_EQ(profile.GetInt("SCREEN", "HEIGHT", 0), frame.height());
+        Close();
+    }
 }
 
 TEST_F(MainWindow, MaximizedWinsOverMinimized)
