@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/app_messages.h"
 #include "app/forms.h"
 #include "modal.h"
 #include "app/mainscreen.h"
@@ -496,4 +497,40 @@ TEST_F(MainWindow, ClosingAfterDeletingAPlayedPyramid)
         form->close();
         Close();
     }
+}
+
+// Most game-file messages carry what they say in the caption ("File Saved" over the file name):
+// a box is at least as wide as its caption in a bold title font, with room beside it for the
+// title bar's icon and buttons.
+TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
+{
+    APP_MESSAGES sink;
+    MESSAGE_SINK *previous = CurrentMessageSink();
+    SetMessageSink(&sink);
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const struct {
+        const char *text, *caption;
+        MESSAGE_BUTTONS buttons;
+    } cases[] = {
+        {"games/pyramid.tsl", "need newer version of program to load", BUTTONS_OK},
+        {"Pyramid", "Delete File From Hard Drive?", BUTTONS_OK_CANCEL},
+        {"DECK.DLL", "Can't Find", BUTTONS_OK},
+        {"Game WON! Play again?", "", BUTTONS_YES_NO},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        int width = 0;
+        QString shownCaption;
+        WhenModal([&](QWidget *box) {
+            width = box->frameGeometry().width();
+            shownCaption = box->windowTitle();
+            static_cast<QDialog *>(box)->reject();
+        });
+        ShowMessage(c.text, c.caption, c.buttons);
+        EXPECT_EQ(shownCaption, QString::fromLatin1(c.caption));
+        EXPECT_GE(width, metrics.horizontalAdvance(QString::fromLatin1(c.caption)) + 6 * metrics.height());
+    }
+    SetMessageSink(previous);
 }
