@@ -17,6 +17,7 @@
 #include "picture_env.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "platform/canvas.h"
 #include "platform/profile.h"
 
 namespace {
@@ -533,4 +534,37 @@ TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
         EXPECT_GE(width, metrics.horizontalAdvance(QString::fromLatin1(c.caption)) + 6 * metrics.height());
     }
     SetMessageSink(previous);
+}
+
+// The classic games the build writes fit the board of the window at its first size, their
+// dealt cards included, with room to spare for a desktop frame and title bar wider than the
+// bare frame the tests run under.
+TEST_F(MainWindow, TheClassicGamesFitTheWindowTheyOpenIn)
+{
+    const QSize desktopFrame(12, 30);
+    Start();
+    ASSERT_EQ(form->frameGeometry().size(), QSize(676, 469));
+    const QRect fits(QPoint(0, 0), form->Board()->size() - desktopFrame);
+    const QRgb background = ToQColor(Options.backgroundColor).rgb();
+    for (const char *name : {"klondike", "freecell", "canfield", "pyramid"}) {
+        SCOPED_TRACE(name);
+        form->chooseLoadFile = [&] { return QString(CARDWRIGHT_GAMES_DIR "/") + name + ".tsl"; };
+        Trigger("mnEditLoad");
+        ASSERT_NE(form->CurrentGame, nullptr);
+        Trigger("mnDeal");
+        for (const SOLITAIRE_OBJECT *pile : form->CurrentGame->objects) {
+            const SCALED_RECT &r = pile->location;
+            EXPECT_TRUE(fits.contains(QRect(QPoint(r.scaledX, r.scaledY), QPoint(r.scaledRight, r.scaledBottom))))
+                << pile->KindName() << " at " << r.scaledX << "," << r.scaledY << " to " << r.scaledRight << ","
+                << r.scaledBottom;
+        }
+        // nothing is drawn outside, either
+        int strays = 0;
+        const QRect drawn = form->BoardRect & form->BoardCanvas.rect();
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                if (!fits.contains(x, y) && form->BoardCanvas.pixel(x, y) != background)
+                    ++strays;
+        EXPECT_EQ(strays, 0);
+    }
 }
