@@ -5,7 +5,7 @@
 #   install-deps.sh sanitize|asan-test   the same suite built with clang and its sanitizers
 #   install-deps.sh fuzz              the libFuzzer targets (clang)
 #   install-deps.sh bench             the benchmarks (Google Benchmark)
-#   install-deps.sh all               everything (continuous integration)
+#   install-deps.sh [all]             everything (continuous integration)
 # Only what is missing is installed, as root or through sudo. When something is missing and
 # cannot be installed, the script names it and stops.
 set -euo pipefail
@@ -23,12 +23,12 @@ CLANG=(clang libclang-rt-14-dev)  # sanitizer and fuzzing builds
 BENCH=(libbenchmark-dev)
 
 usage() {
-  echo "usage: $0 run|build|test|sanitize|asan-test|fuzz|bench|all" >&2
+  echo "usage: $0 [run|build|test|sanitize|asan-test|fuzz|bench|all]" >&2
   exit 2
 }
 
-(($# == 1)) || usage
-target=$1
+(($# <= 1)) || usage
+target=${1:-all}
 case "$target" in
   run | build | test) PACKAGES=("${COMMON[@]}" "${GCC[@]}" "${TESTS[@]}") ;;
   sanitize | asan-test) PACKAGES=("${COMMON[@]}" "${CLANG[@]}" "${TESTS[@]}") ;;

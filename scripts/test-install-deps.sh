@@ -72,6 +72,6 @@ expect "all asks for every package" "asked libbenchmark-dev && asked clang && as
 run nonsense 0 "" 0
 expect "an unknown target is a usage error" "[[ $? == 2 ]]"
 run "" 0 "" 0
-expect "so is none" "[[ $? == 2 ]]"
+expect "no target is every target" "[[ $? == 0 ]] && asked libbenchmark-dev && asked clang"
 
 exit $((failures > 0))
