@@ -437,18 +437,22 @@ TEST_F(MainWindow, AutoMoveWorksInEditModeAndVShowsAPile)
 // then must not reach into the freed pile, whichever kind keeps a state of its own for undo.
 TEST_F(MainWindow, ClosingAfterDeletingAPileThatAnUndoStepNames)
 {
-    for (char kind : {KIND_PYRAMID, KIND_POPPER, KIND_DISCARDER, KIND_DRAW_CARD}) {
-        SCOPED_TRACE(int(kind));
+    const std::pair<const char *, char> kinds[] = {
+        {"mnPyramid", KIND_PYRAMID}, {"mnPopper", KIND_POPPER}, {"mnDiscarder", KIND_DISCARDER},
+        {"mnDrawCards", KIND_DRAW_CARD}};
+    for (const auto &[item, kind] : kinds) {
+        SCOPED_TRACE(item);
         Start();
         Trigger("mnEditMode");
         SOLITAIRE_GAME *game = form->CurrentGame.get();
-        Trigger(kind == KIND_PYRAMID   ? "mnPyramid"
-                : kind == KIND_POPPER  ? "mnPopper"
-                : kind == KIND_DISCARDER ? "mnDiscarder"
-                                       : "mnDrawCards");
+        Trigger(item);
         Click(QPoint(20, 20));
         ASSERT_EQ(game->objects.Count(), 1);
         SOLITAIRE_OBJECT *pile = game->objects.At(0);
+        ASSERT_EQ(pile->Kind(), kind);
+        auto state = pile->SaveUndoState(); // the kind keeps a state of its own
+        ASSERT_NE(state, nullptr);
+        pile->FreeUndoState(std::move(state));
         Trigger("mnPlayMode");
         game->BeginUndo(pile); // the step a move on the pile records
         game->BeginUndo(pile);
