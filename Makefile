@@ -1,30 +1,43 @@
 # Everything a fresh Debian 12 machine needs, in two commands: `make run` and `make test`.
+# Each target first installs what it needs and is missing (scripts/install-deps.sh).
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 FUZZ_DIR  ?= build-fuzz
 BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
+DEPS      := ./scripts/install-deps.sh
 
-.PHONY: all deps build run test asan-test fuzz bench clean
+.PHONY: all deps build run test asan-test fuzz bench bench-build clean
 
 all: build
 
+# Everything every target needs.
 deps:
-	@./scripts/install-deps.sh
+	@$(DEPS) all
 
-build: deps
+define build_program
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+endef
 
-run: build
+build:
+	@$(DEPS) build
+	$(build_program)
+
+run:
+	@$(DEPS) run
+	$(build_program)
 	cd $(BUILD_DIR) && ./cardwright
 
-test: build
+test:
+	@$(DEPS) test
+	$(build_program)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-asan-test: deps
+asan-test:
+	@$(DEPS) asan-test
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCARDWRIGHT_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
@@ -33,14 +46,19 @@ asan-test: deps
 
 # Every fuzz target for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
+	@$(DEPS) fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDWRIGHT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	./fuzz/run-all.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-bench: deps
+# The benchmarks, built; `make bench` also runs them.
+bench-build:
+	@$(DEPS) bench
 	cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCARDWRIGHT_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+bench: bench-build
 	./bench/run-all.sh $(BENCH_DIR)
 
 clean:

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for a bounded time each, starting from its seeds.
+# Runs every fuzz target of a fuzz build for a bounded time each, starting from its seeds in
+# fuzz/seeds/<target>/ (new inputs go to a scratch corpus; the seeds are never changed).
 set -euo pipefail
 build=${1:?build directory}
 seconds=${2:-60}
@@ -13,7 +14,12 @@ for target in "$build"/fuzz/fuzz_*; do
   corpus=$(mktemp -d)
   seeds="$here/seeds/$name"
   dirs=("$corpus")
-  [[ -d "$seeds" ]] && dirs+=("$seeds")
+  # Every target starts from seeds of its own (hand-made inputs, or files the program wrote).
+  if [[ -d "$seeds" ]]; then
+    dirs+=("$seeds")
+  else
+    echo "== $name has no seeds in fuzz/seeds/$name: it starts from nothing" >&2
+  fi
   echo "== $name for ${seconds}s"
   if ! QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "${dirs[@]}" 2>"$corpus.log"; then

@@ -1,8 +1,36 @@
 #include "app/app_messages.h"
 
+#include <algorithm>
 #include <exception>
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+namespace {
+// Most of the program's messages carry what they say in the caption ("File Saved" over the
+// file name), and a window manager cuts a caption wider than its window. The box is made wide
+// enough for its caption in a bold title font, with room for the title bar's icon and buttons,
+// as far as the screen allows.
+void WidenForCaption(QMessageBox &box)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (const QScreen *screen = box.screen())
+        wanted = std::min(wanted, screen->availableGeometry().width());
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int spacer = wanted - margins.left() - margins.right();
+    if (spacer > 0)
+        grid->addItem(new QSpacerItem(spacer, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+} // namespace
 
 MESSAGE_RESULT APP_MESSAGES::Show(const std::string &text, const std::string &caption, MESSAGE_BUTTONS buttons)
 {
@@ -20,6 +48,7 @@ MESSAGE_RESULT APP_MESSAGES::Show(const std::string &text, const std::string &ca
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    WidenForCaption(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return RESULT_YES;

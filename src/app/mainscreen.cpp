@@ -1,5 +1,7 @@
 #include "app/mainscreen.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QMouseEvent>
@@ -33,6 +35,19 @@ namespace {
 constexpr int DESIGNED_LEFT = 280, DESIGNED_TOP = 195, DESIGNED_WIDTH = 676, DESIGNED_HEIGHT = 469;
 constexpr int ABSENT = -2147483647 - 1;
 const char *const SCREEN = "SCREEN";
+
+// A stored position or size is brought into the range the window system holds before Qt adds
+// it to anything (its geometry arithmetic is plain int): every stored value still moves or
+// sizes the window, none overflows.
+constexpr int LARGEST_COORDINATE = 32767;
+int BoundedPosition(int value)
+{
+    return std::clamp(value, -LARGEST_COORDINATE, LARGEST_COORDINATE);
+}
+int BoundedSize(int value)
+{
+    return std::clamp(value, 1, LARGEST_COORDINATE);
+}
 } // namespace
 
 TForm1::TForm1()
@@ -44,7 +59,7 @@ TForm1::TForm1()
     setCentralWidget(board);
     BuildMenus();
     move(DESIGNED_LEFT, DESIGNED_TOP);
-    resize(DESIGNED_WIDTH, DESIGNED_HEIGHT);
+    SetOuterSize(QSize(DESIGNED_WIDTH, DESIGNED_HEIGHT));
     pointerPosition = [this] { return board->mapFromGlobal(QCursor::pos()); };
     chooseLoadFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), "Soliatire Games (*.TSL *.tsl)");
@@ -55,6 +70,8 @@ TForm1::TForm1()
 TForm1::~TForm1()
 {
     FormDestroy();
+    // The game's undo history may name piles deleted from it: the game goes before them.
+    DiscardGame();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -66,17 +83,18 @@ void TForm1::FormCreate()
     int top = profile.GetInt(SCREEN, "YPOS", ABSENT);
     int height = profile.GetInt(SCREEN, "HEIGHT", ABSENT);
     int width = profile.GetInt(SCREEN, "WIDTH", ABSENT);
-    QRect frame(pos(), size());
+    QPoint corner = pos();
+    QSize outer = outerSize;
     if (left != ABSENT)
-        frame.moveLeft(left);
+        corner.setX(BoundedPosition(left));
     if (top != ABSENT)
-        frame.moveTop(top);
+        corner.setY(BoundedPosition(top));
     if (height != ABSENT)
-        frame.setHeight(std::max(1, height));
+        outer.setHeight(BoundedSize(height));
     if (width != ABSENT)
-        frame.setWidth(std::max(1, width));
-    move(frame.topLeft());
-    resize(frame.size());
+        outer.setWidth(BoundedSize(width));
+    move(corner);
+    SetOuterSize(outer);
     if (profile.GetInt(SCREEN, "MINIMIZE", 0) != 0)
         setWindowState(Qt::WindowMinimized);
     if (profile.GetInt(SCREEN, "MAXIMIZE", 0) != 0)
@@ -115,14 +133,47 @@ void TForm1::FormDestroy()
     const QRect frame = frameGeometry();
     profile.WriteInt(SCREEN, "XPOS", frame.x());
     profile.WriteInt(SCREEN, "YPOS", frame.y());
-    profile.WriteInt(SCREEN, "HEIGHT", height());
-    profile.WriteInt(SCREEN, "WIDTH", width());
+    profile.WriteInt(SCREEN, "HEIGHT", frame.height());
+    profile.WriteInt(SCREEN, "WIDTH", frame.width());
     profile.WriteString(SCREEN, "MINIMIZE", isMinimized() ? "1" : "0");
     profile.WriteString(SCREEN, "MAXIMIZE", isMaximized() ? "1" : "0");
     if (RulesHelpOpen)
         CallHelp("RULES.HLP", HELP_QUIT);
     if (InstructionsHelpOpen)
         CallHelp("TESSEL.HLP", HELP_QUIT);
+}
+
+void TForm1::SetOuterSize(QSize outer)
+{
+    outerSize = outer;
+    outerSizePending = true;
+    ApplyOuterSize();
+}
+
+void TForm1::ApplyOuterSize()
+{
+    if (!outerSizePending || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // The frame is known once the window is shown (with a window manager, once it is framed);
+    // until then the window takes the whole size and is brought down when the frame comes.
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull())
+        outerSizePending = false;
+    const QSize inner = (outerSize - frame).expandedTo(QSize(1, 1));
+    if (size() != inner)
+        resize(inner);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    ApplyOuterSize();
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    ApplyOuterSize();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -330,9 +381,15 @@ bool TForm1::ReplaceGame()
     // A drag into the old game cannot go on; a pile waiting to be placed goes to the new one.
     if (DragState != DRAG_PLACE_OBJECT)
         ResetDrag();
-    CurrentGame.reset();
+    DiscardGame();
     CurrentGame = std::make_unique<SOLITAIRE_GAME>();
     return CurrentGame != nullptr;
+}
+
+void TForm1::DiscardGame()
+{
+    CurrentGame.reset();
+    deletedPiles.clear();
 }
 
 bool TForm1::LoadGameFile(const std::string &fileName)
@@ -344,7 +401,7 @@ bool TForm1::LoadGameFile(const std::string &fileName)
     // A game read only in part must not stay under its file name, where Edit > Save would
     // write the part over the player's file; the load has said why.
     if (!CurrentGame->Load(fileName)) {
-        CurrentGame.reset();
+        DiscardGame();
         return false;
     }
     return true;
@@ -389,7 +446,7 @@ void TForm1::PlayNextTourneyGame()
             loaded = true;
             CurrentGame->Deal();
         } else {
-            CurrentGame.reset();
+            DiscardGame();
         }
         FreeCardFaceLibrary();
     }
@@ -489,7 +546,7 @@ void TForm1::mnEditLoadClick()
     }
     const QString file = chooseLoadFile ? chooseLoadFile() : QString();
     if (!file.isEmpty() && !CurrentGame->Load(QFile::encodeName(file).toStdString()))
-        CurrentGame.reset();
+        DiscardGame();
     FreeCardFaceLibrary();
     FullRedraw();
     UpdateCaption();
@@ -550,13 +607,13 @@ void TForm1::mnPreferencesClick()
 
 void TForm1::mnSize640x480Click()
 {
-    resize(640, 480);
+    SetOuterSize(QSize(640, 480));
     FullRedraw();
 }
 
 void TForm1::mnSize800x640Click()
 {
-    resize(800, 640);
+    SetOuterSize(QSize(800, 640));
     FullRedraw();
 }
 

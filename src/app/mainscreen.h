@@ -73,12 +73,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
     void FormDestroy();
     void BuildMenus();
+    // Sizes the window from its outer size, frame and menu bar included.
+    void SetOuterSize(QSize outer);
+    void ApplyOuterSize();
     QAction *AddItem(QMenu *menu, const char *name, const char *caption, void (TForm1::*handler)(),
                      const QKeySequence &shortcut = QKeySequence());
     // Replaces the current game by a new empty one; false when none could be made.
@@ -86,6 +91,8 @@ private:
     // Replaces the current game by the one in the file; a file that fails to load leaves no
     // game. False when no game could be made or the load failed.
     bool LoadGameFile(const std::string &fileName);
+    // Destroys the current game, then the piles deleted from it that its undo steps may name.
+    void DiscardGame();
     void DeletePile(SOLITAIRE_OBJECT *pile);
     void WaitToPlace(std::unique_ptr<SOLITAIRE_OBJECT> pile);
     SOLITAIRE_OBJECT *PileUnderPointer() const;
@@ -126,9 +133,13 @@ private:
     std::unique_ptr<CANVAS> boardCanvas;
     // A pile placed by the Object menu or a paste, until it is placed or refused.
     std::unique_ptr<SOLITAIRE_OBJECT> waitingPile;
-    // Piles taken off the board with Delete: undo steps recorded before may still name them.
+    // Piles taken off the board with Delete: undo steps recorded before may still name them,
+    // so they live as long as the game they were deleted from (see DiscardGame).
     std::vector<std::unique_ptr<SOLITAIRE_OBJECT>> deletedPiles;
     bool destroyed = false;
+    // The outer size asked for, and whether it still waits for the window's frame to be known.
+    QSize outerSize;
+    bool outerSizePending = false;
 };
 
 // The board: shows the off-screen board and hands mouse events to the main window.

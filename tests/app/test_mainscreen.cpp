@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
+#include "app/app_messages.h"
 #include "app/forms.h"
 #include "modal.h"
 #include "app/mainscreen.h"
@@ -15,6 +17,7 @@
 #include "picture_env.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "platform/canvas.h"
 #include "platform/profile.h"
 
 namespace {
@@ -111,8 +114,14 @@ TEST_F(MainWindow, FirstStartAndExitWriteTheWindowKeys)
 {
     Start();
     EXPECT_EQ(form->windowTitle(), "Cardwright");
-    EXPECT_EQ(form->pos(), QPoint(280, 195));
-    EXPECT_EQ(form->size(), QSize(676, 469));
+    // the designed size is the outer one: frame and menu bar are inside it, the board is less
+    EXPECT_EQ(form->frameGeometry(), QRect(280, 195, 676, 469));
+    const QSize frame = form->frameGeometry().size() - form->size();
+    EXPECT_GT(frame.width(), 0);
+    EXPECT_GT(frame.height(), 0);
+    EXPECT_EQ(form->Board()->width() + frame.width(), 676);
+    EXPECT_EQ(form->Board()->height() + form->menuBar()->height() + frame.height(), 469);
+    EXPECT_GT(form->menuBar()->height(), 0);
     EXPECT_FALSE(form->EditMode);
     for (const char *menu : {"mnGame", "mnMode", "mnPlay", "mnOptions", "Help1"})
         EXPECT_TRUE(Shown(menu)) << menu;
@@ -135,8 +144,59 @@ TEST_F(MainWindow, StoredGeometry)
     WriteSettings("[screen]\nxpos=10\nYPOS=-2147483648\nWIDTH=500\nHEIGHT=400\n");
     Start();
     EXPECT_EQ(form->pos(), QPoint(10, 195)); // the sentinel keeps the designed top
-    EXPECT_EQ(form->size(), QSize(500, 400));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(500, 400));
     EXPECT_FALSE(form->isMaximized());
+
+    // the fixed screen sizes are outer sizes too, and what is written at exit is the outer size
+    Trigger("mnSize800x640");
+    EXPECT_EQ(form->frameGeometry().size(), QSize(800, 640));
+    Trigger("mnSize640x480");
+    EXPECT_EQ(form->frameGeometry().size(), QSize(640, 480));
+    form->close();
+    EXPECT_EQ(SettingsFile().GetInt("SCREEN", "WIDTH", -1), 640);
+    EXPECT_EQ(SettingsFile().GetInt("SCREEN", "HEIGHT", -1), 480);
+}
+
+// Window keys at the ends of the integer range: each one but -2147483648 moves or sizes the
+// window, as far as the window system goes, and nothing overflows on the way (the sanitizer
+// build aborts on an overflow); what is written back is where the window is.
+TEST_F(MainWindow, StoredGeometryAtTheEndsOfTheIntegerRange)
+{
+    struct CASE {
+        const char *value;
+        int position, size;
+    } cases[] = {
+        {"2147483647", 32767, 32767},
+        {"-2147483647", -32767, 1},
+        {"2147483646", 32767, 32767},
+        {"99999999999", 32767, 32767}, // the profile's own reading of a number past the range
+        {"0", 0, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string v = c.value;
+        WriteSettings(("[SCREEN]\nXPOS=" + v + "\nYPOS=" + v + "\nWIDTH=" + v + "\nHEIGHT=" + v + "\n").c_str());
+        const int stored = SettingsFile().GetInt("SCREEN", "XPOS", 0);
+        Start();
+        const QRect frame = form->frameGeometry();
+        // the window system may keep the frame's few pixels off its edge
+        EXPECT_NEAR(frame.x(), c.position, 2) << stored;
+        EXPECT_NEAR(frame.y(), c.position, 2) << stored;
+        if (c.size > 1) {
+            EXPECT_EQ(frame.size(), QSize(c.size, c.size));
+        } else { // as small as the window goes
+            EXPECT_LT(frame.width(), 100);
+            EXPECT_LT(frame.height(), 100);
+        }
+        form->FullRedraw();
+        form->close();
+        PROFILE profile = SettingsFile();
+        EXPECT_EQ(profile.GetInt("SCREEN", "XPOS", 0), frame.x());
+        EXPECT_EQ(profile.GetInt("SCREEN", "YPOS", 0), frame.y());
+        EXPECT_EQ(profile.GetInt("SCREEN", "WIDTH", 0), frame.width());
+        EXPECT_EQ(profile.GetInt("SCREEN", "HEIGHT", 0), frame.height());
+        Close();
+    }
 }
 
 TEST_F(MainWindow, MaximizedWinsOverMinimized)
@@ -371,4 +431,144 @@ TEST_F(MainWindow, AutoMoveWorksInEditModeAndVShowsAPile)
     Key(Qt::Key_V);
     EXPECT_EQ(shownLines, 1);
     EXPECT_EQ(Codes(k.tableaus[0]), "5H"); // nothing changes
+}
+
+// A pile deleted in edit mode may still be named by the game's undo history; closing the window
+// then must not reach into the freed pile, whichever kind keeps a state of its own for undo.
+TEST_F(MainWindow, ClosingAfterDeletingAPileThatAnUndoStepNames)
+{
+    const std::pair<const char *, char> kinds[] = {
+        {"mnPyramid", KIND_PYRAMID}, {"mnPopper", KIND_POPPER}, {"mnDiscarder", KIND_DISCARDER},
+        {"mnDrawCards", KIND_DRAW_CARD}};
+    for (const auto &[item, kind] : kinds) {
+        SCOPED_TRACE(item);
+        Start();
+        Trigger("mnEditMode");
+        SOLITAIRE_GAME *game = form->CurrentGame.get();
+        Trigger(item);
+        Click(QPoint(20, 20));
+        ASSERT_EQ(game->objects.Count(), 1);
+        SOLITAIRE_OBJECT *pile = game->objects.At(0);
+        ASSERT_EQ(pile->Kind(), kind);
+        auto state = pile->SaveUndoState(); // the kind keeps a state of its own
+        ASSERT_NE(state, nullptr);
+        pile->FreeUndoState(std::move(state));
+        Trigger("mnPlayMode");
+        game->BeginUndo(pile); // the step a move on the pile records
+        game->BeginUndo(pile);
+        Trigger("mnEditMode");
+        form->pointerPosition = [&] { return On(pile); };
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(game->objects.Count(), 0);
+        form->close();
+        Close();
+    }
+}
+
+// The same through play: a dealt pyramid game, a King cleared off the pyramid by a click, the
+// pyramid deleted, the window closed; and again with the game replaced before the close.
+TEST_F(MainWindow, ClosingAfterDeletingAPlayedPyramid)
+{
+    for (bool replaced : {false, true}) {
+        Start();
+        PYRAMID_GAME built;
+        SOLITAIRE_GAME *game = Play(built);
+        game->Deal();
+        PYRAMID *pyramid = built.pyramid;
+        // the pyramid's free bottom-right card becomes a King, which a click clears
+        int free = -1;
+        for (int pos = pyramid->Count() - 1; pos >= 0 && free < 0; --pos)
+            if (pyramid->CanTakeCard(pos))
+                free = pos;
+        ASSERT_GE(free, 0);
+        pyramid->cards[free] = Card("KH");
+        form->FullRedraw();
+        QPoint at;
+        for (int y = pyramid->location.scaledY; y <= pyramid->location.scaledBottom && at.isNull(); y += 2)
+            for (int x = pyramid->location.scaledX; x <= pyramid->location.scaledRight; x += 2)
+                if (pyramid->PositionAt(x, y) == free) {
+                    at = QPoint(x, y);
+                    break;
+                }
+        ASSERT_FALSE(at.isNull());
+        Click(at);
+        ASSERT_FALSE(game->undoList.empty());
+        Trigger("mnEditMode");
+        form->pointerPosition = [&] { return On(pyramid); };
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(game->objects.IndexOf(pyramid), -1);
+        if (replaced)
+            Trigger("mnEditNew");
+        form->close();
+        Close();
+    }
+}
+
+// Most game-file messages carry what they say in the caption ("File Saved" over the file name):
+// a box is at least as wide as its caption in a bold title font, with room beside it for the
+// title bar's icon and buttons.
+TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
+{
+    APP_MESSAGES sink;
+    MESSAGE_SINK *previous = CurrentMessageSink();
+    SetMessageSink(&sink);
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const struct {
+        const char *text, *caption;
+        MESSAGE_BUTTONS buttons;
+    } cases[] = {
+        {"games/pyramid.tsl", "need newer version of program to load", BUTTONS_OK},
+        {"Pyramid", "Delete File From Hard Drive?", BUTTONS_OK_CANCEL},
+        {"DECK.DLL", "Can't Find", BUTTONS_OK},
+        {"Game WON! Play again?", "", BUTTONS_YES_NO},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        int width = 0;
+        QString shownCaption;
+        WhenModal([&](QWidget *box) {
+            width = box->frameGeometry().width();
+            shownCaption = box->windowTitle();
+            static_cast<QDialog *>(box)->reject();
+        });
+        ShowMessage(c.text, c.caption, c.buttons);
+        EXPECT_EQ(shownCaption, QString::fromLatin1(c.caption));
+        EXPECT_GE(width, metrics.horizontalAdvance(QString::fromLatin1(c.caption)) + 6 * metrics.height());
+    }
+    SetMessageSink(previous);
+}
+
+// The classic games the build writes fit the board of the window at its first size, their
+// dealt cards included, with room to spare for a desktop frame and title bar wider than the
+// bare frame the tests run under.
+TEST_F(MainWindow, TheClassicGamesFitTheWindowTheyOpenIn)
+{
+    const QSize desktopFrame(12, 30);
+    Start();
+    ASSERT_EQ(form->frameGeometry().size(), QSize(676, 469));
+    const QRect fits(QPoint(0, 0), form->Board()->size() - desktopFrame);
+    const QRgb background = ToQColor(Options.backgroundColor).rgb();
+    for (const char *name : {"klondike", "freecell", "canfield", "pyramid"}) {
+        SCOPED_TRACE(name);
+        form->chooseLoadFile = [&] { return QString(CARDWRIGHT_GAMES_DIR "/") + name + ".tsl"; };
+        Trigger("mnEditLoad");
+        ASSERT_NE(form->CurrentGame, nullptr);
+        Trigger("mnDeal");
+        for (const SOLITAIRE_OBJECT *pile : form->CurrentGame->objects) {
+            const SCALED_RECT &r = pile->location;
+            EXPECT_TRUE(fits.contains(QRect(QPoint(r.scaledX, r.scaledY), QPoint(r.scaledRight, r.scaledBottom))))
+                << pile->KindName() << " at " << r.scaledX << "," << r.scaledY << " to " << r.scaledRight << ","
+                << r.scaledBottom;
+        }
+        // nothing is drawn outside, either
+        int strays = 0;
+        const QRect drawn = form->BoardRect & form->BoardCanvas.rect();
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                if (!fits.contains(x, y) && form->BoardCanvas.pixel(x, y) != background)
+                    ++strays;
+        EXPECT_EQ(strays, 0);
+    }
 }
