@@ -156,6 +156,20 @@ TEST_F(CardDrawingTest, AMissingFaceLibraryIsReportedForEveryFaceUpCard)
     EXPECT_EQ(messages.messages.size(), 2u);
 }
 
+TEST_F(CardDrawingTest, AFaceLibraryCutShortIsReportedAsMissing)
+{
+    QFile deck(env.Path("DECK.DLL"));
+    ASSERT_TRUE(deck.resize(deck.size() / 2));
+    CANVAS canvas(board);
+    EXPECT_FALSE(Up(RANK_2, SUIT_SPADES).Draw(canvas, 0, 0));
+    EXPECT_EQ(CardFaceLibrary(), nullptr);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "DECK.DLL");
+    EXPECT_EQ(messages.messages[0].caption, "Can't Find");
+    canvas.Flush();
+    EXPECT_EQ(board.pixel(30, 30), BOARD);
+}
+
 TEST_F(CardDrawingTest, BlankFillsCoverExactlyTheirArea)
 {
     struct CASE {
