@@ -3,7 +3,9 @@
 #include <climits>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include "platform/canvas.h"
@@ -281,6 +283,51 @@ TEST(CanvasTest, TextOutShowsBytesAsLatin1)
     canvas.TextOut(0, 0, std::string("a\0\xFF", 3));
     canvas.TextOut(-1000, -1000, "off the image");
     canvas.Flush();
+}
+
+// Text drawn in place, as TextOut once drew every text: the box filled with the brush, then the
+// text in black clipped to the box.
+void ReferenceTextOut(QImage &image, int x, int y, const std::string &text, COLOR brush)
+{
+    const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const QFontMetrics metrics(CanvasFont(), &image);
+    const QRect box = QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()) & image.rect();
+    if (box.isEmpty())
+        return;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(box, ToQColor(brush));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRect(box);
+    p.setFont(CanvasFont());
+    p.setPen(Qt::black);
+    p.drawText(QPoint(x, y + metrics.ascent()), shown);
+}
+
+TEST(CanvasTest, TextOutShowsWhatDrawingInPlaceShows)
+{
+    // Texts with overhanging glyphs, accents above the capitals and a descender, at places on the
+    // image and over each of its edges, on two backgrounds; each drawn twice.
+    const std::string texts[] = {"Tableau", "Foundation", "12", "\xC5ngstr\xF6m j", "Wf/j_", "Tableau"};
+    const QPoint places[] = {{5, 5}, {-7, -3}, {95, 20}, {30, 54}, {60, 30}};
+    const COLOR brushes[] = {COLOR_WHITE_RGB, MakeColor(200, 30, 60)};
+    for (const COLOR brush : brushes) {
+        for (int round = 0; round < 2; ++round) {
+            QImage image = Numbered(110, 60);
+            QImage expected = image;
+            CANVAS canvas(image);
+            canvas.SetBrushColor(brush);
+            for (std::size_t i = 0; i < std::size(texts); ++i) {
+                const QPoint at = places[i % std::size(places)];
+                canvas.TextOut(at.x(), at.y(), texts[i]);
+                ReferenceTextOut(expected, at.x(), at.y(), texts[i], brush);
+            }
+            canvas.Flush();
+            EXPECT_EQ(image, expected) << "brush " << brush << " round " << round;
+        }
+    }
 }
 
 // Every edge computation near the int limits: none may overflow or draw off the image.

@@ -156,6 +156,20 @@ TEST_F(CardDrawingTest, AMissingFaceLibraryIsReportedForEveryFaceUpCard)
     EXPECT_EQ(messages.messages.size(), 2u);
 }
 
+TEST_F(CardDrawingTest, AFaceLibraryCutShortIsReportedAsMissing)
+{
+    QFile deck(env.Path("DECK.DLL"));
+    ASSERT_TRUE(deck.resize(deck.size() / 2));
+    CANVAS canvas(board);
+    EXPECT_FALSE(Up(RANK_2, SUIT_SPADES).Draw(canvas, 0, 0));
+    EXPECT_EQ(CardFaceLibrary(), nullptr);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "DECK.DLL");
+    EXPECT_EQ(messages.messages[0].caption, "Can't Find");
+    canvas.Flush();
+    EXPECT_EQ(board.pixel(30, 30), BOARD);
+}
+
 TEST_F(CardDrawingTest, BlankFillsCoverExactlyTheirArea)
 {
     struct CASE {
@@ -206,4 +220,114 @@ TEST_F(CardDrawingTest, DebugLinesWhileDebugModeIsSet)
     EXPECT_EQ(last[3], "drawHeight = 96");
     EXPECT_EQ(last[4], "rr=(1,2)(72,98)");
     EXPECT_EQ(last[5].rfind("card_bitmap = 0x", 0), 0u);
+}
+
+namespace {
+// A card drawn the straightforward way, as the drawing once did at every draw: the picture
+// scaled pixel by pixel into the card rectangle (each pixel taking the source pixel under its
+// centre) or cut at the card size, then the whole card rectangle inverted when selected.
+void ReferenceDraw(QImage &board, const QImage &picture, int x, int y, bool selected)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = DrawWidth, h = DrawHeight;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int bx = x + i, by = y + j;
+            if (bx < 0 || by < 0 || bx >= board.width() || by >= board.height())
+                continue;
+            if (StretchCards) {
+                const int sx = std::min((2 * i + 1) * source.width() / (2 * w), source.width() - 1);
+                const int sy = std::min((2 * j + 1) * source.height() / (2 * h), source.height() - 1);
+                board.setPixel(bx, by, source.pixel(sx, sy));
+            } else if (i < source.width() && j < source.height()) {
+                board.setPixel(bx, by, source.pixel(i, j));
+            }
+            if (selected) {
+                const QRgb p = board.pixel(bx, by);
+                board.setPixel(bx, by, qRgb(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)));
+            }
+        }
+}
+
+std::string Setting(float scale, bool stretch, bool selected)
+{
+    return std::to_string(int(scale * 100)) + "% " + (stretch ? "stretched" : "chopped")
+           + (selected ? " selected" : "");
+}
+
+const std::string TEST_LIBRARY = std::string(CARDWRIGHT_TEST_PICTURES) + "/fromzero.dll";
+} // namespace
+
+// Cards in the middle of the board and over each of its edges, face up and face down, drawn at
+// the current size: what shows equals the straightforward drawing pixel for pixel.
+struct CardDrawingMatchTest : CardDrawingTest {
+    void ExpectSameAsReference(const std::string &what)
+    {
+        const CARD cards[] = {Up(RANK_QUEEN, SUIT_CLUBS), Up(RANK_ACE, SUIT_SPADES, true),
+                              CARD{RANK_2, SUIT_HEARTS, false, false},
+                              CARD{RANK_3, SUIT_HEARTS, false, true}, Up(RANK_KING, SUIT_DIAMONDS)};
+        const QPoint places[] = {{12, 7}, {-20, -15}, {board.width() - 40, 60}, {90, board.height() - 30},
+                                 {140, 100}};
+        board.fill(BOARD);
+        QImage expected = board;
+        {
+            CANVAS canvas(board);
+            for (std::size_t i = 0; i < std::size(cards); ++i) {
+                const QImage picture = cards[i].GetBitmap();
+                ASSERT_FALSE(picture.isNull()) << what;
+                EXPECT_TRUE(cards[i].Draw(canvas, places[i].x(), places[i].y())) << what;
+                ReferenceDraw(expected, picture, places[i].x(), places[i].y(), cards[i].selected);
+            }
+        }
+        ASSERT_EQ(board, expected) << what;
+    }
+};
+
+TEST_F(CardDrawingMatchTest, EveryScaleStretchedAndChopped)
+{
+    ASSERT_TRUE(CardBacks.Load("cardback.dll", 1));
+    for (float scale : {0.5f, 1.0f, 1.5f, 2.0f})
+        for (bool stretch : {true, false}) {
+            CARD::SetDrawScale(scale, stretch);
+            // twice: the second drawing uses what the first one kept
+            ExpectSameAsReference(Setting(scale, stretch, false));
+            ExpectSameAsReference(Setting(scale, stretch, false) + " again");
+        }
+    // Back to a size drawn before, and over a board drawn at another size.
+    CARD::SetDrawScale(0.5f, true);
+    ExpectSameAsReference("50% after 200%");
+}
+
+TEST_F(CardDrawingMatchTest, AfterTheBackOrALibraryChanges)
+{
+    ASSERT_TRUE(CardBacks.Load("cardback.dll", 1));
+    CARD::SetDrawScale(1.5f, true);
+    ExpectSameAsReference("first back");
+    ASSERT_TRUE(CardBacks.Next());
+    ExpectSameAsReference("next back");
+    ASSERT_TRUE(CardBacks.SelectByIndex(0));
+    ExpectSameAsReference("first back again");
+
+    // Another back library, whose pictures are not of the card size, also at 100 %.
+    CardBacks.Unload();
+    ASSERT_TRUE(CardBacks.Load(TEST_LIBRARY, 1));
+    ExpectSameAsReference("other back library");
+    CARD::SetDrawScale(1.0f, true);
+    ExpectSameAsReference("other back library at 100%");
+
+    // The face library released and replaced by one with other pictures under the same ids.
+    CARD::SetDrawScale(1.5f, true);
+    ExpectSameAsReference("faces before the reload");
+    ReleaseCardFaceLibrary();
+    ASSERT_TRUE(QFile::remove(env.Path("DECK.DLL")));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(TEST_LIBRARY), env.Path("DECK.DLL")));
+    const CARD ace = Up(RANK_ACE, SUIT_SPADES);
+    CANVAS canvas(board);
+    board.fill(BOARD);
+    QImage expected = board;
+    EXPECT_TRUE(ace.Draw(canvas, 5, 5));
+    canvas.Flush();
+    ReferenceDraw(expected, ace.GetBitmap(), 5, 5, false);
+    EXPECT_EQ(ace.GetBitmap().size(), QSize(4, 4));
+    EXPECT_EQ(board, expected);
 }

@@ -204,3 +204,24 @@ TEST_F(PictureDllTest, StartUpFallsBackToTheDefaultLibrary)
     }
     QDir::setCurrent(old);
 }
+
+TEST(PictureDllFromZero, ALibraryNumberedFromZeroKeepsEveryIndex)
+{
+    // Ids 0 to 4 and 10: six bitmaps, each at its own place in the enumeration.
+    const std::string file = std::string(CARDWRIGHT_TEST_PICTURES) + "/fromzero.dll";
+    PICTURE_DLL backs;
+    ASSERT_TRUE(backs.Load(file, 1));
+    EXPECT_EQ(backs.bitmapCount, 6);
+    EXPECT_EQ(backs.bitmapName.Id(), 1);
+    EXPECT_EQ(backs.GetBitmap().size(), QSize(4, 4));
+    EXPECT_TRUE(backs.SelectByIndex(5));
+    EXPECT_EQ(backs.bitmapName.Id(), 10);
+    EXPECT_FALSE(backs.Next());
+
+    LPTSTR_TYPE four;
+    four.SetId(4);
+    ASSERT_TRUE(backs.Load(file, -1, &four));
+    EXPECT_EQ(backs.index, 4);
+    EXPECT_TRUE(backs.Previous());
+    EXPECT_EQ(backs.bitmapName.Id(), 3);
+}

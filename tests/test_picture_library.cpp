@@ -198,20 +198,6 @@ std::uint32_t SubdirectoryOf(const QByteArray &dll, qsizetype entry)
     return Get32(dll, entry + 4) & 0x7FFFFFFFu;
 }
 
-// True when every name of part appears in whole, in the same order.
-bool IsSubsequence(const std::vector<std::string> &part, const std::vector<std::string> &whole)
-{
-    std::size_t at = 0;
-    for (const std::string &name : part) {
-        while (at < whole.size() && whole[at] != name)
-            ++at;
-        if (at == whole.size())
-            return false;
-        ++at;
-    }
-    return true;
-}
-
 // A 1-bit picture of black pixels with a two-colour table.
 QByteArray OneBitDib(std::int32_t width, std::int32_t height)
 {
@@ -483,31 +469,57 @@ TEST_P(PictureLibraryDll, NamesAreTurnedToLatin1)
     EXPECT_TRUE(library->LoadBitmap(std::string("\xC9??A")).isNull());
 }
 
-TEST_P(PictureLibraryDll, CutModulesGiveNullLibrariesOrNullImages)
+TEST_P(PictureLibraryDll, ModulesCutShortAreNoLibraries)
 {
-    const qsizetype root = layout.rsrc;
-    const qsizetype types = root + TypeDirectory();
-    const qsizetype typesEnd = types + 16 + 8 * (Get16(bytes, types + 12) + Get16(bytes, types + 14));
-    const std::vector<std::string> all = Describe(ExpectedList());
+    // The resource section runs to the end of the file, so every cut leaves a section that
+    // runs past the end.
     for (qsizetype n = 0; n < bytes.size(); ++n) {
         const QByteArray cut(bytes.constData(), n);
-        const auto library = PICTURE_LIBRARY::FromBytes(cut);
-        if (n < typesEnd) {
-            // In the headers, the section table, the root or the bitmap directory.
-            EXPECT_EQ(library, nullptr) << "cut at " << n;
-            continue;
-        }
-        ASSERT_NE(library, nullptr) << "cut at " << n;
-        // What is left is listed in the same order; every picture is whole or null.
-        EXPECT_TRUE(IsSubsequence(Describe(library->Bitmaps()), all)) << "cut at " << n;
-        for (const PICTURE &p : Pictures()) {
-            const QImage image = library->LoadBitmap(p.name);
-            if (!image.isNull()) {
-                EXPECT_EQ(Differences(image, p.width, p.height, p.pixels), "") << "cut at " << n;
-            }
-        }
+        EXPECT_EQ(PICTURE_LIBRARY::FromBytes(cut), nullptr) << "cut at " << n;
     }
     EXPECT_NE(PICTURE_LIBRARY::FromBytes(bytes), nullptr);
+
+    // A whole file whose section table claims more raw data than the file holds, for the
+    // resource section and for one before it.
+    const qsizetype pe = Get32(bytes, 0x3C);
+    const qsizetype table = pe + 24 + Get16(bytes, pe + 20);
+    for (int section = 0; section < Get16(bytes, pe + 6); ++section) {
+        const qsizetype header = table + 40 * section;
+        QByteArray damaged = bytes;
+        const std::uint32_t rawAt = Get32(damaged, header + 20);
+        Put32(damaged, header + 16, std::uint32_t(bytes.size()) - rawAt + 1);
+        EXPECT_EQ(PICTURE_LIBRARY::FromBytes(damaged), nullptr) << "section " << section;
+        Put32(damaged, header + 16, 0xFFFFFFFFu);
+        EXPECT_EQ(PICTURE_LIBRARY::FromBytes(damaged), nullptr) << "section " << section;
+        Put32(damaged, header + 16, Get32(bytes, header + 16));
+        Put32(damaged, header + 20, 0xFFFFFE00u);
+        EXPECT_EQ(PICTURE_LIBRARY::FromBytes(damaged), nullptr) << "section " << section;
+    }
+
+    // Bytes after the last section (an installer's appended data) do no harm.
+    const auto padded = PICTURE_LIBRARY::FromBytes(bytes + QByteArray(1000, '\x5A'));
+    ASSERT_NE(padded, nullptr);
+    EXPECT_EQ(Describe(padded->Bitmaps()), Describe(ExpectedList()));
+}
+
+TEST_P(PictureLibraryDll, ListsBitmapsInTheDirectorysOwnOrder)
+{
+    // Ids 1 and 7 swapped in the stored directory are listed swapped, and still load.
+    const std::uint32_t types = std::uint32_t(TypeDirectory());
+    const qsizetype one = DirectoryEntry(bytes, layout, types, 1);
+    const qsizetype seven = DirectoryEntry(bytes, layout, types, 7);
+    ASSERT_GE(one, 0);
+    ASSERT_GE(seven, 0);
+    const QByteArray first = bytes.mid(one, 8), second = bytes.mid(seven, 8);
+    bytes.replace(one, 8, second);
+    bytes.replace(seven, 8, first);
+    const auto library = PICTURE_LIBRARY::FromBytes(bytes);
+    ASSERT_NE(library, nullptr);
+    std::vector<RESOURCE_NAME> want = ExpectedList();
+    std::swap(want[3], want[4]);
+    EXPECT_EQ(Describe(library->Bitmaps()), Describe(want));
+    for (const PICTURE &p : Pictures())
+        EXPECT_EQ(Differences(library->LoadBitmap(p.name), p.width, p.height, p.pixels), "") << p.file;
 }
 
 TEST_P(PictureLibraryDll, RefusesDamagedHeaders)
@@ -655,6 +667,20 @@ INSTANTIATE_TEST_SUITE_P(PictureLibrary, PictureLibraryDll,
                          });
 
 // ---------------------------------------------------------------------------------------------
+
+TEST(PictureLibraryFromZero, ABitmapOfIdZeroIsListedAndLoads)
+{
+    const auto library = PICTURE_LIBRARY::Open(TestLibraryPath("fromzero.dll"));
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(Describe(library->Bitmaps()),
+              (std::vector<std::string>{"#0", "#1", "#2", "#3", "#4", "#10"}));
+    EXPECT_EQ(Differences(library->LoadBitmap(library->Bitmaps()[0]), 3, 2, SMALL), "");
+    EXPECT_EQ(Differences(library->LoadBitmap(std::uint16_t(0)), 3, 2, SMALL), "");
+    // Every later picture keeps its own place.
+    EXPECT_EQ(Differences(library->LoadBitmap(library->Bitmaps()[1]), 4, 4, SQUARE), "");
+    EXPECT_EQ(Differences(library->LoadBitmap(library->Bitmaps()[2]), 3, 2, MONO), "");
+    EXPECT_EQ(Differences(library->LoadBitmap(library->Bitmaps()[5]), 3, 2, SMALL), "");
+}
 
 // Makes a directory the working directory for one test.
 class WORKING_DIRECTORY {

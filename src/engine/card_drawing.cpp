@@ -1,6 +1,7 @@
 #include "engine/card_drawing.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "engine/card.h"
 #include "engine/picture_dll.h"
@@ -23,6 +24,57 @@ std::unique_ptr<PICTURE_LIBRARY> &FaceLibrarySlot()
     static std::unique_ptr<PICTURE_LIBRARY> library;
     return library;
 }
+
+// The pictures at the drawn card size, so that a card is drawn as a plain copy. Each picture is
+// scaled once for a size and kept until the size or its library changes: the faces by picture
+// (they all come from the card-face library), the back in a slot of its own that a new current
+// back replaces. A picture that already has the card size is kept as it is.
+struct SIZED_PICTURES {
+    int width = -1;
+    int height = -1;
+    std::unordered_map<qint64, QImage> faces; // by the picture's cache key
+    qint64 backKey = 0;
+    QImage back;
+
+    void Clear()
+    {
+        faces.clear();
+        backKey = 0;
+        back = QImage();
+    }
+
+    // Starts over when the card size differs from the one the pictures were made for.
+    void UseSize(int w, int h)
+    {
+        if (w != width || h != height) {
+            Clear();
+            width = w;
+            height = h;
+        }
+    }
+
+    const QImage &Sized(const QImage &picture, bool isBack)
+    {
+        const qint64 key = picture.cacheKey();
+        if (isBack) {
+            if (backKey != key || back.isNull()) {
+                back = StretchPicture(picture, width, height);
+                backKey = key;
+            }
+            return back;
+        }
+        auto found = faces.find(key);
+        if (found == faces.end())
+            found = faces.emplace(key, StretchPicture(picture, width, height)).first;
+        return found->second;
+    }
+};
+
+SIZED_PICTURES &SizedPictures()
+{
+    static SIZED_PICTURES pictures;
+    return pictures;
+}
 } // namespace
 
 PICTURE_LIBRARY *CardFaceLibrary()
@@ -33,6 +85,7 @@ PICTURE_LIBRARY *CardFaceLibrary()
 void ReleaseCardFaceLibrary()
 {
     FaceLibrarySlot().reset();
+    SizedPictures().faces.clear();
 }
 
 int FaceBitmapId(int rank, int suit)
@@ -90,7 +143,11 @@ bool CARD::Draw(CANVAS &canvas, int x, int y) const
             DebugLog().LogRect("rr", x, y, right, bottom);
             DebugLog().LogHex("card_bitmap", static_cast<unsigned>(picture.cacheKey()));
         }
-        canvas.StretchDraw(x, y, right, bottom, picture);
+        // The picture scaled once to the card size, copied as it is.
+        SIZED_PICTURES &sized = SizedPictures();
+        sized.UseSize(DrawWidth, DrawHeight);
+        const QImage &scaled = sized.Sized(picture, !faceUp);
+        canvas.CopyRect(x, y, right, bottom, scaled, 0, 0, DrawWidth, DrawHeight);
     } else {
         canvas.CopyRect(x, y, right, bottom, picture, 0, 0, DrawWidth, DrawHeight);
     }

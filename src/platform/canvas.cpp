@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <QColor>
@@ -55,15 +56,62 @@ PEN_PATTERN PatternOf(PEN_STYLE style)
     }
 }
 
-QFont CanvasFont()
+// The source column (or row) under the centre of each of `to` destination pixels, the first of
+// them `first` pixels into the destination.
+void SourceIndices(SPAN first, int count, SPAN to, SPAN from, std::vector<int> &out)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    // The products stay far inside 64 bits: a span is below 2^33 and a picture side below 2^29.
+    out.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const SPAN offset = first + i;
+        out[std::size_t(i)] = int(std::min((2 * offset + 1) * from / (2 * to), from - 1));
+    }
+}
+
+// Scales the part of a picture stretched over a destination of destWidth x destHeight that
+// starts at (firstX, firstY) of it and is width x height large.
+QImage ScaledPart(const QImage &source, SPAN destWidth, SPAN destHeight, SPAN firstX, SPAN firstY,
+                  int width, int height)
+{
+    QImage scaled(width, height, QImage::Format_RGB32);
+    if (scaled.isNull())
+        return {};
+    std::vector<int> columns, rows;
+    SourceIndices(firstX, width, destWidth, source.width(), columns);
+    SourceIndices(firstY, height, destHeight, source.height(), rows);
+    for (int j = 0; j < height; ++j) {
+        const QRgb *from = reinterpret_cast<const QRgb *>(source.constScanLine(rows[std::size_t(j)]));
+        QRgb *to = reinterpret_cast<QRgb *>(scaled.scanLine(j));
+        for (int i = 0; i < width; ++i)
+            to[i] = from[columns[std::size_t(i)]];
+    }
+    return scaled;
 }
 
 } // namespace
+
+const QFont &CanvasFont()
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(11);
+        f.setStyleStrategy(QFont::NoAntialias);
+        return f;
+    }();
+    return font;
+}
+
+QImage StretchPicture(const QImage &picture, int width, int height)
+{
+    if (picture.isNull() || width <= 0 || height <= 0)
+        return {};
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    if (source.isNull())
+        return {};
+    if (source.size() == QSize(width, height))
+        return source;
+    return ScaledPart(source, width, height, 0, 0, width, height);
+}
 
 CANVAS::CANVAS(QImage &target) : target(target) {}
 
@@ -87,6 +135,7 @@ QPainter &CANVAS::Painter()
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setRenderHint(QPainter::TextAntialiasing, false);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setFont(CanvasFont());
     }
     return *painter;
 }
@@ -172,22 +221,87 @@ void CANVAS::Rectangle(int left, int top, int right, int bottom)
     PatternedEdge(false, r - 1, t, b);
 }
 
+const QFontMetrics &CANVAS::Metrics() const
+{
+    if (!metrics)
+        metrics = target.isNull() ? std::make_unique<QFontMetrics>(CanvasFont())
+                                  : std::make_unique<QFontMetrics>(CanvasFont(), &target);
+    return *metrics;
+}
+
 QSize CANVAS::TextExtent(const std::string &text) const
 {
     if (text.empty())
         return QSize(0, 0);
-    const QFontMetrics metrics = target.isNull() ? QFontMetrics(CanvasFont()) : QFontMetrics(CanvasFont(), &target);
-    return QSize(metrics.horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size()))),
-                 metrics.height());
+    return QSize(Metrics().horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size()))),
+                 Metrics().height());
 }
+
+namespace {
+
+// The board shows few texts (pile names and numbers) over and over, so each is drawn once into
+// a picture of its box on its background and then copied. The glyphs sit at whole pixels, so
+// the copy shows exactly what drawing the text in place shows.
+constexpr std::size_t MAX_TEXT_PICTURE_LENGTH = 256;
+constexpr std::size_t MAX_TEXT_PICTURES = 256;
+
+// The text's box on the background, drawn as TextOut draws it; null for a box of no size.
+// Nullptr for a text too long to keep.
+const QImage *TextPicture(const std::string &text, COLOR background, const QFontMetrics &metrics,
+                          const QImage &like)
+{
+    if (text.size() > MAX_TEXT_PICTURE_LENGTH)
+        return nullptr;
+    static std::unordered_map<std::string, QImage> pictures;
+    std::string key(reinterpret_cast<const char *>(&background), sizeof background);
+    key += text;
+    auto found = pictures.find(key);
+    if (found != pictures.end())
+        return &found->second;
+
+    const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const int width = metrics.horizontalAdvance(shown), height = metrics.height();
+    QImage box;
+    if (width > 0 && height > 0) {
+        box = QImage(width, height, QImage::Format_RGB32);
+        if (box.isNull())
+            return nullptr;
+        box.setDotsPerMeterX(like.dotsPerMeterX());
+        box.setDotsPerMeterY(like.dotsPerMeterY());
+        box.fill(ToQColor(background));
+        QPainter p(&box);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(CanvasFont());
+        p.setPen(Qt::black);
+        p.drawText(QPoint(0, metrics.ascent()), shown);
+    }
+    if (pictures.size() >= MAX_TEXT_PICTURES)
+        pictures.clear();
+    return &pictures.emplace(std::move(key), std::move(box)).first->second;
+}
+
+} // namespace
 
 void CANVAS::TextOut(int x, int y, const std::string &text)
 {
     if (target.isNull() || text.empty())
         return;
+    if (const QImage *picture = TextPicture(text, brushColor, Metrics(), target)) {
+        if (picture->isNull())
+            return;
+        std::optional<QRect> area = ClipToImage(x, y, SPAN(x) + picture->width(), SPAN(y) + picture->height(),
+                                                Width(), Height());
+        if (!area)
+            return;
+        QPainter &p = Painter();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(area->topLeft(), *picture,
+                    QRect(int(area->left() - SPAN(x)), int(area->top() - SPAN(y)), area->width(), area->height()));
+        return;
+    }
     const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    const QFont font = CanvasFont();
-    const QFontMetrics metrics(font, &target);
+    const QFontMetrics &metrics = Metrics();
     const SPAN right = SPAN(x) + metrics.horizontalAdvance(shown);
     const SPAN bottom = SPAN(y) + metrics.height();
     std::optional<QRect> box = ClipToImage(x, y, right, bottom, Width(), Height());
@@ -198,7 +312,6 @@ void CANVAS::TextOut(int x, int y, const std::string &text)
     QPainter &p = Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setClipRect(*box);
-    p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(QPoint(x, y + metrics.ascent()), shown);
     p.setClipping(false);
@@ -221,26 +334,11 @@ void CANVAS::StretchDraw(int left, int top, int right, int bottom, const QImage 
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     if (source.isNull())
         return;
-    // Nearest neighbour: each destination pixel takes the source pixel under its centre. The
-    // products stay far inside 64 bits: a span is below 2^33 and a picture side below 2^29.
-    const SPAN destWidth = SPAN(right) - left, destHeight = SPAN(bottom) - top;
-    const SPAN sourceWidth = source.width(), sourceHeight = source.height();
-    QImage scaled(area->size(), QImage::Format_RGB32);
+    const QImage scaled = ScaledPart(source, SPAN(right) - left, SPAN(bottom) - top,
+                                     SPAN(area->left()) - left, SPAN(area->top()) - top,
+                                     area->width(), area->height());
     if (scaled.isNull())
         return;
-    std::vector<int> columns(std::size_t(area->width()));
-    for (int i = 0; i < area->width(); ++i) {
-        SPAN offset = SPAN(area->left()) + i - left;
-        columns[std::size_t(i)] = int(std::min((2 * offset + 1) * sourceWidth / (2 * destWidth), sourceWidth - 1));
-    }
-    for (int j = 0; j < area->height(); ++j) {
-        SPAN offset = SPAN(area->top()) + j - top;
-        int row = int(std::min((2 * offset + 1) * sourceHeight / (2 * destHeight), sourceHeight - 1));
-        const QRgb *from = reinterpret_cast<const QRgb *>(source.constScanLine(row));
-        QRgb *to = reinterpret_cast<QRgb *>(scaled.scanLine(j));
-        for (int i = 0; i < area->width(); ++i)
-            to[i] = from[columns[std::size_t(i)]];
-    }
     QPainter &p = Painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(area->topLeft(), scaled);

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+class QFont;
+class QFontMetrics;
 class QPainter;
 
 using COLOR = std::uint32_t;
@@ -21,6 +23,14 @@ constexpr COLOR COLOR_WHITE_RGB = MakeColor(255, 255, 255);
 constexpr COLOR COLOR_BLACK_RGB = MakeColor(0, 0, 0);
 QColor ToQColor(COLOR color);
 COLOR FromQColor(const QColor &color);
+
+// The picture scaled to width x height (RGB32) as StretchDraw draws it into a rectangle of
+// that size: nearest neighbour, each pixel taking the source pixel under its centre. Null when
+// either is empty.
+QImage StretchPicture(const QImage &picture, int width, int height);
+
+// The one font of the board's text, made once for the run.
+const QFont &CanvasFont();
 
 enum PEN_STYLE { PEN_SOLID, PEN_DASH, PEN_DOT, PEN_CLEAR };
 enum COPY_MODE { COPY_SOURCE, COPY_DEST_INVERT };
@@ -73,6 +83,7 @@ public:
 
 private:
     QPainter &Painter();
+    const QFontMetrics &Metrics() const;
     // The drawing primitives under the public calls. They take 64-bit coordinates, so edges
     // such as right - 1 never overflow, and clip to the image themselves.
     void FillSpan(long long left, long long top, long long right, long long bottom, COLOR color);
@@ -81,6 +92,7 @@ private:
 
     QImage &target;
     std::unique_ptr<QPainter> painter;
+    mutable std::unique_ptr<QFontMetrics> metrics; // of the font on this canvas, once asked for
     COLOR brushColor = COLOR_WHITE_RGB;
     COLOR penColor = COLOR_BLACK_RGB;
     PEN_STYLE penStyle = PEN_SOLID;

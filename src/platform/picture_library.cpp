@@ -115,8 +115,11 @@ std::optional<MODULE_IMAGE> ReadHeaders(const VIEW &file)
         s.virtualAddress = file.U32(at + 12);
         const std::uint64_t rawSize = file.U32(at + 16);
         s.fileOffset = file.U32(at + 20);
-        // A section cut short by the end of the file keeps the part that is there.
-        s.fileSize = s.fileOffset < file.Size() ? std::min(rawSize, file.Size() - s.fileOffset) : 0;
+        // A module whose sections run past the end of the file was cut short or is damaged:
+        // it is not a library, whatever part of it is still there.
+        if (rawSize != 0 && !file.Has(s.fileOffset, rawSize))
+            return std::nullopt;
+        s.fileSize = rawSize;
         image.sections.push_back(s);
     }
     return image;
@@ -555,7 +558,7 @@ std::unique_ptr<PICTURE_LIBRARY> PICTURE_LIBRARY::FromBytes(const QByteArray &by
                 continue;
             entry.name.name = std::move(*name);
         } else {
-            if (e.name == 0 || e.name > 0xFFFF)
+            if (e.name > 0xFFFF)
                 continue;
             entry.name.isId = true;
             entry.name.id = std::uint16_t(e.name);
@@ -582,12 +585,7 @@ std::unique_ptr<PICTURE_LIBRARY> PICTURE_LIBRARY::FromBytes(const QByteArray &by
         found.push_back(std::move(entry));
     }
 
-    // The system's order: named entries first as stored, then ids ascending.
-    std::stable_sort(found.begin(), found.end(), [](const ENTRY &a, const ENTRY &b) {
-        if (a.name.isId != b.name.isId)
-            return !a.name.isId;
-        return a.name.isId && a.name.id < b.name.id;
-    });
+    // The directory's own order, as the system enumerates it.
     library->bitmaps.reserve(found.size());
     for (const ENTRY &e : found)
         library->bitmaps.push_back(e.name);
@@ -601,10 +599,18 @@ std::unique_ptr<PICTURE_LIBRARY> PICTURE_LIBRARY::Open(const QString &fileName)
     if (found.isEmpty())
         return nullptr;
     QFile file(found);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_LIBRARY_FILE)
+    if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const QByteArray bytes = file.read(MAX_LIBRARY_FILE + 1);
-    if (bytes.size() > MAX_LIBRARY_FILE || file.error() != QFileDevice::NoError)
+    const qint64 size = file.size();
+    if (size <= 0 || size > MAX_LIBRARY_FILE)
+        return nullptr;
+    // Exactly the file's size: a read of the largest size allowed would reserve all of it. A
+    // file that changes while it is read is refused.
+    QByteArray bytes = file.read(size);
+    if (bytes.size() != size || file.error() != QFileDevice::NoError)
+        return nullptr;
+    char more;
+    if (file.read(&more, 1) != 0)
         return nullptr;
     std::unique_ptr<PICTURE_LIBRARY> library = FromBytes(bytes);
     if (library)
@@ -639,8 +645,6 @@ QImage PICTURE_LIBRARY::LoadBitmap(const std::string &name) const
 
 QImage PICTURE_LIBRARY::LoadBitmap(const RESOURCE_NAME &name) const
 {
-    if (name.isId && name.id == 0)
-        return {};
     const ENTRY *e = Find(name);
     if (!e || e->size == 0)
         return {};

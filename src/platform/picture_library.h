@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QString>
 
-// A resource name: an integer id (1 to 65535) or a string.
+// A resource name: an integer id (0 to 65535) or a string.
 struct RESOURCE_NAME {
     bool isId = false;
     std::uint16_t id = 0;
@@ -26,13 +26,15 @@ public:
     // Finds the file (see FindLibraryFile) and reads it. Null when it is not found, cannot be
     // read, or is not a well-formed module.
     static std::unique_ptr<PICTURE_LIBRARY> Open(const QString &fileName);
-    // Reads a module held in memory. Null when it is not a well-formed module.
+    // Reads a module held in memory. Null when it is not a well-formed module; a module whose
+    // sections run past the end of the file (one cut short) is not.
     static std::unique_ptr<PICTURE_LIBRARY> FromBytes(const QByteArray &bytes);
 
-    // The bitmap resources (type 2) in the order the system enumerates them: named entries
-    // first, in the order the module stores them (the linker sorts them without case), then
-    // ids ascending. A bitmap whose directory entry is damaged is left out; one whose data
-    // lies outside the file is listed and loads as a null image.
+    // Every bitmap resource (type 2), id 0 included, in the order the module's directory
+    // stores them, which is the order the system enumerates them (a linker stores named
+    // entries first, sorted without case, then ids ascending). A bitmap whose directory entry
+    // is damaged is left out; one whose data lies outside the file is listed and loads as a
+    // null image.
     const std::vector<RESOURCE_NAME> &Bitmaps() const { return bitmaps; }
 
     // The bitmap of that id or name (names compared without case), decoded from its DIB; a
