@@ -2,6 +2,7 @@
 
 #include "app/about.h"
 #include "app/debugunit.h"
+#include "app/editsequence.h"
 #include "app/mainscreen.h"
 #include "app/unit2.h"
 #include "app/viewpile.h"
@@ -12,6 +13,7 @@ TForm1 *CreateForms()
     auto *main = new TForm1();
     // The dialogs of games lists, tourneys, game and pile settings and preferences join here, in
     // their order, when they are built.
+    EditSequenceForm = new TEditSequenceForm(main);
     AboutForm = new TAboutForm(main);
     ViewPileForm = new TViewPileForm(main);
     SetCardPicker(ViewPileForm);
