@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/field_layout.h"
 #include "app/number_field.h"
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
@@ -53,6 +54,8 @@ TEditSequenceForm::TEditSequenceForm(QWidget *parent) : QDialog(parent)
     interval->addSpacing(16);
     interval->addWidget(CircularCheckBox);
     interval->addStretch();
+    FitCaptions({IntervalEdit});
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OKButton1);

@@ -11,6 +11,7 @@
 
 #include "app/about.h"
 #include "app/debugunit.h"
+#include "app/editgame.h"
 #include "app/forms.h"
 #include "app/game_list.h"
 #include "app/resources.h"
@@ -362,9 +363,10 @@ void TForm1::mnEditModeClick()
 
 void TForm1::Game1Click()
 {
-    // The game settings dialog comes with its own work.
-    if (CurrentGame)
-        UpdateCaption();
+    if (!CurrentGame)
+        return;
+    EditGameForm->EditGame(*CurrentGame);
+    UpdateCaption();
 }
 
 void TForm1::mnEditNewClick()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/editsequence.h"
+#include "app/field_layout.h"
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
 #include "controls/plain_controls.h"
@@ -65,6 +66,7 @@ TEST(EditSequenceForm, AsDesigned)
     EXPECT_EQ(form.findChild<QComboBox *>("SuitComboBox"), form.SuitComboBox);
     EXPECT_EQ(form.findChild<TCaptionedIntegerEdit *>("IntervalEdit"), form.IntervalEdit);
     EXPECT_EQ(form.IntervalEdit->Caption(), QStringLiteral("Interval"));
+    EXPECT_GE(form.IntervalEdit->Split(), std::max(41, CaptionWidth(*form.IntervalEdit)));
     EXPECT_EQ(form.findChild<TBoolCheckBox *>("CircularCheckBox")->text(), QStringLiteral("Circular"));
     EXPECT_EQ(form.findChild<TOKButton *>("OKButton1"), form.OKButton1);
     EXPECT_EQ(form.findChild<TCancelButton *>("CancelButton1"), form.CancelButton1);
