@@ -5,6 +5,7 @@
 #include "app/editgame.h"
 #include "app/editsequence.h"
 #include "app/mainscreen.h"
+#include "app/options_form.h"
 #include "app/unit2.h"
 #include "app/viewpile.h"
 #include "engine/card_picker.h"
@@ -17,6 +18,7 @@ TForm1 *CreateForms()
     EditGameForm = new TEditGameForm(main);
     EditSequenceForm = new TEditSequenceForm(main);
     AboutForm = new TAboutForm(main);
+    PreferencesForm = new TPreferencesForm(main);
     ViewPileForm = new TViewPileForm(main);
     SetCardPicker(ViewPileForm);
     Form2 = new TForm2(main);

@@ -14,6 +14,7 @@
 #include "app/editgame.h"
 #include "app/forms.h"
 #include "app/game_list.h"
+#include "app/options_form.h"
 #include "app/resources.h"
 #include "engine/card_drawing.h"
 #include "engine/options.h"
@@ -449,7 +450,10 @@ void TForm1::mnDealClick()
 
 void TForm1::mnPreferencesClick()
 {
-    // The preferences dialog comes with its own work; the board takes the scale as it stands.
+    PreferencesForm->EditOptions(Options);
+    QPalette palette = board->palette();
+    palette.setColor(QPalette::Window, ToQColor(Options.backgroundColor));
+    board->setPalette(palette);
     if (CurrentGame)
         CurrentGame->ApplyScale();
     FullRedraw();
