@@ -223,19 +223,22 @@ TPreferencesForm::TPreferencesForm(QWidget *parent) : QDialog(parent), previewCa
 
 void TPreferencesForm::EditOptions(OPTIONS &options)
 {
-    const QSignalBlocker blockColor(ObjectColorComboBox), blockScale(ScaleEdit);
-    ShowNameCheckBox->setChecked(options.showName);
-    ShowBoxCheckBox->setChecked(options.showBox);
-    // A colour setting outside the list shows no item and is kept unless one is chosen.
-    ObjectColorComboBox->setCurrentIndex(
-        options.objectColor >= 0 && options.objectColor < ObjectColorComboBox->count() ? options.objectColor : -1);
-    backgroundColor = options.backgroundColor;
-    ColorDialog1->setCurrentColor(ToQColor(backgroundColor));
-    ScaleEdit->setText(QString::number(options.scalePercent));
-    UpDown1->SetPosition(options.scalePercent);
-    ChopCheckBox->setChecked(options.chopOnScale);
-    ShowCardBackLibraryName();
-    DealGameCheckBox->setChecked(options.dealWhenLoaded);
+    {
+        // Filling draws nothing: showing the dialog draws the page in front.
+        const QSignalBlocker blockColor(ObjectColorComboBox), blockScale(ScaleEdit);
+        ShowNameCheckBox->setChecked(options.showName);
+        ShowBoxCheckBox->setChecked(options.showBox);
+        // A colour setting outside the list shows no item and is kept unless one is chosen.
+        ObjectColorComboBox->setCurrentIndex(
+            options.objectColor >= 0 && options.objectColor < ObjectColorComboBox->count() ? options.objectColor : -1);
+        backgroundColor = options.backgroundColor;
+        ColorDialog1->setCurrentColor(ToQColor(backgroundColor));
+        ScaleEdit->setText(QString::number(options.scalePercent));
+        UpDown1->SetPosition(options.scalePercent);
+        ChopCheckBox->setChecked(options.chopOnScale);
+        ShowCardBackLibraryName();
+        DealGameCheckBox->setChecked(options.dealWhenLoaded);
+    }
 
     if (exec() != QDialog::Accepted)
         return;
