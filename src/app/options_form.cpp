@@ -204,6 +204,7 @@ TPreferencesForm::TPreferencesForm(QWidget *parent) : QDialog(parent), previewCa
     layout->addLayout(buttons);
 
     chooseLibraryFile = [this](const QString &start) {
+        // Both letter cases: a desktop's own file dialog may match patterns with case.
         return QFileDialog::getOpenFileName(this, QString(), start,
                                             QStringLiteral("Picture Files (*.DLL *.EXE *.dll *.exe)"));
     };
