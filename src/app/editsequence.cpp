@@ -82,6 +82,9 @@ bool TEditSequenceForm::EditSequence(BUILD_RANKSUIT &seq)
     *IntervalEdit = seq.interval;
     CircularCheckBox->setChecked(seq.circular);
 
+    // Centred at the size the layout gives it.
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

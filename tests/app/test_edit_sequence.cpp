@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -142,6 +143,22 @@ TEST(EditSequenceForm, AnIntervalThatIsNoNumberKeepsTheDialogOpenAndStoresNothin
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text, "Interval: '" + std::string(text) + "' is not a valid integer value");
     }
+}
+
+TEST(EditSequenceForm, OpensCentredOnTheScreen)
+{
+    TEditSequenceForm form;
+    form.move(0, 0);
+    BUILD_RANKSUIT seq;
+    SHOWN shown;
+    QPoint centre, screenCentre;
+    EditWith(form, seq, shown, [&](TEditSequenceForm &f) {
+        centre = f.frameGeometry().center();
+        screenCentre = f.screen()->availableGeometry().center();
+        f.CancelButton1->click();
+    });
+    // Within the window frame, which the window system adds only once the dialog is shown.
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 8);
 }
 
 TEST(EditSequenceForm, RelationsStoredOutsideTheListsAreKeptUnlessChosen)
