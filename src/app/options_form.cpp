@@ -70,7 +70,7 @@ void PREVIEW_IMAGE::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, picture);
 }
 
-TPreferencesForm::TPreferencesForm(QWidget *parent) : QDialog(parent), previewCard{1, 1, false, false}
+TPreferencesForm::TPreferencesForm(QWidget *parent) : QDialog(parent), previewCard{RANK_2, SUIT_HEARTS, false, false}
 {
     setObjectName(QStringLiteral("PreferencesForm"));
     setWindowTitle(QStringLiteral("Preferences"));

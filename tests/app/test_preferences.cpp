@@ -302,7 +302,7 @@ TEST_F(Preferences, TheObjectPreviewShowsFillBoxAndName)
 
 TEST_F(Preferences, TheSizePreviewStretchesOrChops)
 {
-    const QImage face = PICTURE_ENV::Face(CARD{1, SUIT_HEARTS, true, false});
+    const QImage face = PICTURE_ENV::Face(CARD{RANK_2, SUIT_HEARTS, true, false});
     ASSERT_EQ(face.size(), QSize(CARD_WIDTH, CARD_HEIGHT));
     Edit([&](TPreferencesForm &f) {
         f.PageControl1->setCurrentWidget(f.CardSizeSheet);
