@@ -3,9 +3,12 @@
 #include "app/about.h"
 #include "app/choosegame.h"
 #include "app/debugunit.h"
+#include "app/editgame.h"
+#include "app/editsequence.h"
 #include "app/edittourney.h"
 #include "app/highscore.h"
 #include "app/mainscreen.h"
+#include "app/options_form.h"
 #include "app/unit2.h"
 #include "app/viewpile.h"
 #include "engine/card_picker.h"
@@ -14,11 +17,13 @@ TForm1 *CreateForms()
 {
     auto *main = new TForm1();
     ChooseGameForm = new TChooseGameForm(main);
-    // The game, pile and sequence settings dialogs join here, in their order, when they are built.
+    EditGameForm = new TEditGameForm(main);
+    // The pile settings dialog joins here when it is built.
+    EditSequenceForm = new TEditSequenceForm(main);
     EditTourneyForm = new TEditTourneyForm(main);
     HighScoreForm = new THighScoreForm(main);
-    // The preferences dialog joins after the About box when it is built.
     AboutForm = new TAboutForm(main);
+    PreferencesForm = new TPreferencesForm(main);
     ViewPileForm = new TViewPileForm(main);
     SetCardPicker(ViewPileForm);
     Form2 = new TForm2(main);

@@ -14,10 +14,12 @@
 #include "app/about.h"
 #include "app/choosegame.h"
 #include "app/debugunit.h"
+#include "app/editgame.h"
 #include "app/edittourney.h"
 #include "app/forms.h"
 #include "app/game_list.h"
 #include "app/highscore.h"
+#include "app/options_form.h"
 #include "app/resources.h"
 #include "engine/card_drawing.h"
 #include "engine/options.h"
@@ -514,9 +516,10 @@ void TForm1::mnEditModeClick()
 
 void TForm1::Game1Click()
 {
-    // The game settings dialog comes with its own work.
-    if (CurrentGame)
-        UpdateCaption();
+    if (!CurrentGame)
+        return;
+    EditGameForm->EditGame(*CurrentGame);
+    UpdateCaption();
 }
 
 void TForm1::mnEditNewClick()
@@ -599,7 +602,10 @@ void TForm1::mnDealClick()
 
 void TForm1::mnPreferencesClick()
 {
-    // The preferences dialog comes with its own work; the board takes the scale as it stands.
+    PreferencesForm->EditOptions(Options);
+    QPalette palette = board->palette();
+    palette.setColor(QPalette::Window, ToQColor(Options.backgroundColor));
+    board->setPalette(palette);
     if (CurrentGame)
         CurrentGame->ApplyScale();
     FullRedraw();

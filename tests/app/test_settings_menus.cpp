@@ -1,0 +1,122 @@
+// Edit > Game and Options > Preferences in the main window.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/editgame.h"
+#include "app/forms.h"
+#include "app/mainscreen.h"
+#include "app/options_form.h"
+#include "classic_games.h"
+#include "controls/captioned_edit.h"
+#include "controls/dialog_buttons.h"
+#include "modal.h"
+#include "picture_env.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+
+namespace {
+
+struct SettingsMenus : ::testing::Test {
+    PICTURE_ENV env;
+    RECORDING_MESSAGE_SINK messages;
+    OPTIONS saved = Options;
+    TForm1 *form = nullptr;
+
+    void SetUp() override
+    {
+        Options = OPTIONS();
+        form = CreateForms();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    void TearDown() override
+    {
+        delete form;
+        Options = saved;
+    }
+    void Trigger(const char *item) { form->Item(item)->trigger(); }
+    template <class DIALOG>
+    void WhenShown(std::function<void(DIALOG &)> action)
+    {
+        WhenModal([action](QWidget *modal) {
+            auto *dialog = qobject_cast<DIALOG *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            action(*dialog);
+        });
+    }
+    // A Klondike board whose stock holds face-down cards.
+    STOCK *PlayKlondike(KLONDIKE &k)
+    {
+        form->CurrentGame = std::make_unique<SOLITAIRE_GAME>();
+        while (!k.game.objects.empty())
+            form->CurrentGame->AddObject(k.game.objects.Release(k.game.objects.front()));
+        k.stock->cards = Cards("ac kd");
+        form->FullRedraw();
+        return k.stock;
+    }
+    QImage BoardAt(const SOLITAIRE_OBJECT *pile) const
+    {
+        return form->BoardCanvas.copy(pile->location.scaledX, pile->location.scaledY, CARD_WIDTH, CARD_HEIGHT);
+    }
+    static QImage CurrentBack() { return CardBacks.GetBitmap().convertToFormat(QImage::Format_RGB32); }
+};
+
+} // namespace
+
+TEST_F(SettingsMenus, EditGameStoresOnOKAndTheCaptionFollows)
+{
+    Trigger("mnEditMode");
+    ASSERT_TRUE(form->CurrentGame);
+    WhenShown<TEditGameForm>([](TEditGameForm &f) {
+        f.CaptionedEdit1->SetText(QStringLiteral("Spider"));
+        f.OKButton1->click();
+    });
+    Trigger("Game1");
+    EXPECT_EQ(form->CurrentGame->description, "Spider");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Spider (0)"));
+
+    WhenShown<TEditGameForm>([](TEditGameForm &f) {
+        f.CaptionedEdit1->SetText(QStringLiteral("Klondike"));
+        f.CancelButton1->click();
+    });
+    Trigger("Game1");
+    EXPECT_EQ(form->CurrentGame->description, "Spider");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Spider (0)"));
+}
+
+TEST_F(SettingsMenus, PreferencesOKScalesEveryPileAndRedrawsTheBoard)
+{
+    KLONDIKE k;
+    STOCK *stock = PlayKlondike(k);
+    WhenShown<TPreferencesForm>([](TPreferencesForm &f) {
+        f.ScaleEdit->setText(QStringLiteral("150"));
+        f.Button1->click();
+    });
+    Trigger("mnPreferences");
+    EXPECT_EQ(Options.scalePercent, 150);
+    EXPECT_EQ(stock->location.scaledX, 15);
+    EXPECT_EQ(k.tableaus[6]->location.scaledX, (10 + 80 * 6) * 3 / 2);
+    // The board shows the card at its new size: 106 pixels wide from the pile's corner.
+    const QImage row = form->BoardCanvas.copy(stock->location.scaledX, stock->location.scaledY + 50, 110, 1);
+    EXPECT_NE(row.pixel(100, 0), ToQColor(Options.backgroundColor).rgb());
+    EXPECT_EQ(row.pixel(108, 0), ToQColor(Options.backgroundColor).rgb());
+}
+
+TEST_F(SettingsMenus, AStepThenCANCELShowsTheNewBackOnTheBoardAndKeepsTheOldInTheFile)
+{
+    KLONDIKE k;
+    STOCK *stock = PlayKlondike(k);
+    ASSERT_EQ(BoardAt(stock), CurrentBack());
+    const int before = CardBacks.index;
+    WhenShown<TPreferencesForm>([](TPreferencesForm &f) {
+        f.CardBackRightButton->click();
+        f.Button2->click();
+    });
+    Trigger("mnPreferences");
+    EXPECT_EQ(CardBacks.index, before + 1);
+    EXPECT_EQ(BoardAt(stock), CurrentBack());
+    EXPECT_FALSE(SettingsFile().HasKey("OPTIONS", "CARDBACK.BITMAP"));
+}
