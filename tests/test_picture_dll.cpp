@@ -93,10 +93,11 @@ TEST_F(PictureDllTest, ReadProfile)
         EXPECT_EQ(n.ReadProfile(profile, "options", c.key), c.result) << c.key;
         EXPECT_EQ(n.IsId(), c.isId) << c.key;
         EXPECT_EQ(int(n.Id()), c.id) << c.key;
-        if (!c.result)
+        if (!c.result) {
             EXPECT_TRUE(n.IsNone()) << c.key;
-        else if (!c.isId)
+        } else if (!c.isId) {
             EXPECT_EQ(n.String(), c.name);
+        }
     }
 }
 

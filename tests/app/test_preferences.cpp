@@ -435,9 +435,10 @@ TEST_F(Preferences, TheBackButtonsStepThroughTheLibraryAndStopAtItsEnds)
             s.button->click();
             EXPECT_EQ(CardBacks.index, s.to);
             EXPECT_EQ(p.pixel(0, 0) == qRgb(1, 2, 3), s.from == s.to);
-            if (s.from != s.to)
+            if (s.from != s.to) {
                 EXPECT_EQ(Part(p, 10, 10, CARD_WIDTH, CARD_HEIGHT),
                           CardBacks.GetBitmap().convertToFormat(QImage::Format_RGB32));
+            }
         }
         f.Button2->click();
     });
