@@ -55,6 +55,12 @@ TEST(ResourceName, EqualsAndProfileText)
     text.SetString("Zebra");
     EXPECT_FALSE(none.Equals(Id(0)));
     EXPECT_FALSE(id.Equals(Id(0)));
+    LPTSTR_TYPE zero;
+    zero.SetId(0); // a library numbered from 0 has a bitmap under id 0
+    EXPECT_FALSE(zero.IsNone());
+    EXPECT_TRUE(zero.Equals(Id(0)));
+    EXPECT_FALSE(zero.Equals(Id(1)));
+    EXPECT_EQ(zero.ProfileText(), "#0");
     EXPECT_TRUE(id.Equals(Id(105)));
     EXPECT_FALSE(id.Equals(Id(106)));
     EXPECT_FALSE(id.Equals(Name("105")));
@@ -64,8 +70,6 @@ TEST(ResourceName, EqualsAndProfileText)
     EXPECT_EQ(none.ProfileText(), "#0");
     EXPECT_EQ(id.ProfileText(), "#105");
     EXPECT_EQ(text.ProfileText(), "Zebra");
-    id.SetId(0);
-    EXPECT_TRUE(id.IsNone());
 }
 
 TEST_F(PictureDllTest, ReadProfile)
@@ -225,4 +229,15 @@ TEST(PictureDllFromZero, ALibraryNumberedFromZeroKeepsEveryIndex)
     EXPECT_EQ(backs.index, 4);
     EXPECT_TRUE(backs.Previous());
     EXPECT_EQ(backs.bitmapName.Id(), 3);
+
+    // The first back is id 0: it can be chosen, drawn, kept in the settings and found again.
+    ASSERT_TRUE(backs.SelectByIndex(0));
+    EXPECT_FALSE(backs.bitmapName.IsNone());
+    EXPECT_FALSE(backs.GetBitmap().isNull());
+    EXPECT_FALSE(backs.Previous());
+    LPTSTR_TYPE zero;
+    zero.SetId(0);
+    ASSERT_TRUE(backs.Load(file, -1, &zero));
+    EXPECT_EQ(backs.index, 0);
+    EXPECT_FALSE(backs.GetBitmap().isNull());
 }

@@ -28,10 +28,8 @@ void LPTSTR_TYPE::Free()
 void LPTSTR_TYPE::SetId(std::uint16_t value)
 {
     Free();
-    if (value != 0) {
-        kind = KIND_ID;
-        id = value;
-    }
+    kind = KIND_ID;
+    id = value;
 }
 
 void LPTSTR_TYPE::SetString(const std::string &value)
@@ -65,7 +63,7 @@ bool LPTSTR_TYPE::Equals(const RESOURCE_NAME &other) const
     case KIND_NONE:
         return false;
     case KIND_ID:
-        return other.isId && other.id != 0 && other.id == id;
+        return other.isId && other.id == id;
     case KIND_STRING:
         return !other.isId && SameTextIgnoringCase(name, other.name);
     }

@@ -12,11 +12,12 @@
 
 class PROFILE;
 
-// A picture resource name: none, an integer id (1 to 65535) or an owned string.
+// A picture resource name: none, an integer id (0 to 65535) or an owned string. Libraries
+// that number their bitmaps from 0 have a real bitmap under id 0, so id 0 is a name like any
+// other; "none" is only the absence of a name.
 class LPTSTR_TYPE {
 public:
     void Free();
-    // An id of 0 is no name.
     void SetId(std::uint16_t id);
     void SetString(const std::string &name);
     void Set(const RESOURCE_NAME &name);
@@ -33,7 +34,7 @@ public:
     bool Equals(const RESOURCE_NAME &other) const;
     bool Equals(const LPTSTR_TYPE &other) const { return Equals(other.AsResourceName()); }
 
-    // An id as "#" and its decimal number (none is "#0"), a string as itself.
+    // An id as "#" and its decimal number (none is written as "#0" too), a string as itself.
     std::string ProfileText() const;
     void WriteProfile(PROFILE &profile, const std::string &section, const std::string &key) const;
     // False, with no name, when the value is absent, empty, or "#" with no number after it.
