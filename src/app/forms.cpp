@@ -2,6 +2,7 @@
 
 #include "app/about.h"
 #include "app/debugunit.h"
+#include "app/editobject.h"
 #include "app/editsequence.h"
 #include "app/mainscreen.h"
 #include "app/unit2.h"
@@ -13,6 +14,7 @@ TForm1 *CreateForms()
     auto *main = new TForm1();
     // The dialogs of games lists, tourneys, game and pile settings and preferences join here, in
     // their order, when they are built.
+    EditObjectForm = new TEditObjectForm(main);
     EditSequenceForm = new TEditSequenceForm(main);
     AboutForm = new TAboutForm(main);
     ViewPileForm = new TViewPileForm(main);
