@@ -280,6 +280,7 @@ private:
     const KIND_TAB *editedKind = nullptr;
     // The tableau's empty-space rule as the tab was shown.
     char shownEmptySpaceRule = 0;
+    bool emptySpaceRuleClicked = false;
 };
 
 // The program's one pile settings dialog, made at start-up.

@@ -28,8 +28,8 @@ QWidget *TEditObjectForm::BuildDiscarderTab()
 
     GroupBox10 = Named<QGroupBox>("GroupBox10", QStringLiteral("Rule To Be Inserted"));
     DiscActionComboBox = Named<TItemComboBox>("DiscActionComboBox");
-    DiscNEdit = Named<TCaptionedIntegerEdit>("DiscNEdit", 49, QStringLiteral("N"), 20);
-    DiscSumEdit = Named<TCaptionedIntegerEdit>("DiscSumEdit", 65, QStringLiteral("Sum"), 30);
+    DiscNEdit = CaptionedNumber("DiscNEdit", 49, QStringLiteral("N"), 20);
+    DiscSumEdit = CaptionedNumber("DiscSumEdit", 65, QStringLiteral("Sum"), 30);
     *DiscSumEdit = 14;
     DiscSuitComboBox = Named<TItemComboBox>("DiscSuitComboBox");
     DiscRankComboBox = Named<TItemComboBox>("DiscRankComboBox");

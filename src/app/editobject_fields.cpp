@@ -1,6 +1,9 @@
 #include "app/editobject_fields.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +79,24 @@ QLabel *LabelFor(const QString &text, QWidget *control, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setBuddy(control);
     return label;
+}
+
+QFormLayout *NewFormLayout()
+{
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return form;
+}
+
+TCaptionedIntegerEdit *CaptionedNumber(const char *name, int width, const QString &caption, int split)
+{
+    const int needed = QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 6;
+    if (needed > split) {
+        width += needed - split;
+        split = needed;
+    }
+    return Named<TCaptionedIntegerEdit>(name, width, caption, split);
 }
 
 QLineEdit *NumberField(const char *name)

@@ -52,6 +52,13 @@ WIDGET *Named(const char *name, ARGS &&...args)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+// A form of label and control rows whose controls keep their own width.
+class QFormLayout;
+QFormLayout *NewFormLayout();
+// A captioned whole-number field of the design's width and split, widened by what its caption
+// needs beyond the split in the font in use, so the caption is never cut off.
+class TCaptionedIntegerEdit;
+TCaptionedIntegerEdit *CaptionedNumber(const char *name, int width, const QString &caption, int split);
 // A number field of a comfortable width for small numbers.
 QLineEdit *NumberField(const char *name);
 // A "Build Sequence"-style group: Rank / By + Circular / Suit, its controls named with the

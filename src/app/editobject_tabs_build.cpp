@@ -44,6 +44,7 @@ QWidget *TEditObjectForm::BuildTableauTab()
     radios->addButton(RadioButton1, 0);
     radios->addButton(RadioButton2, 1);
     radios->addButton(RadioButton3, 2);
+    connect(radios, &QButtonGroup::buttonClicked, this, [this] { emptySpaceRuleClicked = true; });
     auto *empty = new QGridLayout(GroupBox1);
     empty->addWidget(RadioButton1, 0, 0);
     empty->addWidget(EmptySpaceRankComboBox, 0, 1);
@@ -108,6 +109,7 @@ void TEditObjectForm::ShowTableau()
 {
     auto &t = static_cast<TABLEAU &>(*editedCopy);
     shownEmptySpaceRule = t.emptySpaceRule;
+    emptySpaceRuleClicked = false;
     RadioButton1->setChecked(t.emptySpaceRule == EMPTY_CHOSEN_RANK);
     RadioButton2->setChecked(t.emptySpaceRule == EMPTY_ANY_CARD);
     RadioButton3->setChecked(t.emptySpaceRule != EMPTY_CHOSEN_RANK && t.emptySpaceRule != EMPTY_ANY_CARD);
@@ -129,14 +131,11 @@ void TEditObjectForm::ReadTableau(SOLITAIRE_OBJECT &pile)
 {
     auto &t = static_cast<TABLEAU &>(pile);
     t.emptySpaceRank = EmptySpaceRankComboBox->Value();
-    // A rule of no button keeps its value while "No Card", the button it shows, stays checked.
-    const char shown = RadioButton1->isChecked() ? EMPTY_CHOSEN_RANK
-                       : RadioButton2->isChecked() ? EMPTY_ANY_CARD
-                                                   : EMPTY_NO_CARD;
-    const char wasShown = shownEmptySpaceRule == EMPTY_CHOSEN_RANK || shownEmptySpaceRule == EMPTY_ANY_CARD
-                              ? shownEmptySpaceRule
-                              : EMPTY_NO_CARD;
-    t.emptySpaceRule = shown == wasShown ? shownEmptySpaceRule : shown;
+    // A rule that no button stands for (shown as "No Card") is kept until a button is clicked.
+    const char checked = RadioButton1->isChecked()   ? EMPTY_CHOSEN_RANK
+                         : RadioButton2->isChecked() ? EMPTY_ANY_CARD
+                                                     : EMPTY_NO_CARD;
+    t.emptySpaceRule = emptySpaceRuleClicked ? checked : shownEmptySpaceRule;
     t.fillFrom = static_cast<std::uint8_t>(EmptySpaceFillFromComboBox->Value());
     t.buildSequence = ReadSequence(TableauBuild);
     t.onlyCheckBottomCard = ReadCheck(BottomCardCheckBox);
@@ -210,7 +209,7 @@ QWidget *TEditObjectForm::BuildRowColumnTab()
     auto *top = new QHBoxLayout;
     top->addWidget(RowColBuild.group);
     top->addStretch();
-    auto *form = new QFormLayout;
+    auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Deal"), RCDealComboBox, RowColTabSheet), RCDealComboBox);
     form->addRow(LabelFor(QStringLiteral("Spaces Left"), RCSpacesEdit, RowColTabSheet), RCSpacesEdit);
     auto *layout = new QVBoxLayout(RowColTabSheet);

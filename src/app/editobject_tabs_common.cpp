@@ -16,11 +16,16 @@ QWidget *TEditObjectForm::BuildDisplayTab()
     NumberEdit = NumberField("NumberEdit");
     TopCardVisibleCheckBox = Named<QCheckBox>("TopCardVisibleCheckBox", QStringLiteral("Only Top Card Visible"));
 
-    auto *form = new QFormLayout;
+    auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Grow"), GrowComboBox, DisplayTabSheet), GrowComboBox);
-    auto *visible = LabelFor(QStringLiteral("Number Cards Visible"), NumberEdit, DisplayTabSheet);
-    form->addRow(visible, NumberEdit);
-    form->addRow(new QLabel(QStringLiteral("Pyramid largest row Size"), DisplayTabSheet));
+    // One field, two meanings: the cards a fan shows, the bottom row of a pyramid.
+    auto *labels = new QWidget(DisplayTabSheet);
+    auto *lines = new QVBoxLayout(labels);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addWidget(LabelFor(QStringLiteral("Number Cards Visible"), NumberEdit, labels));
+    lines->addWidget(new QLabel(QStringLiteral("Pyramid largest row Size"), labels));
+    form->addRow(labels, NumberEdit);
     form->addRow(TopCardVisibleCheckBox);
 
     auto *layout = new QVBoxLayout(DisplayTabSheet);
@@ -48,7 +53,7 @@ QWidget *TEditObjectForm::BuildFlagsTab()
     FlagsTabSheet = Named<QWidget>("FlagsTabSheet");
     Flag_StockComboBox = Named<TItemComboBox>("Flag_StockComboBox");
 
-    auto *form = new QFormLayout;
+    auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Accept From Stock:"), Flag_StockComboBox, FlagsTabSheet),
                  Flag_StockComboBox);
     auto *layout = new QVBoxLayout(FlagsTabSheet);

@@ -53,7 +53,7 @@ QWidget *TEditObjectForm::BuildStockTab()
     StockTopCardCheckBox = Named<QCheckBox>("StockTopCardCheckBox", QStringLiteral("Top Card Available For Play"));
     StockShuffleCheckBox = Named<QCheckBox>("StockShuffleCheckBox", QStringLiteral("Shuffle During Redeal"));
 
-    auto *form = new QFormLayout;
+    auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Turn cards to:"), StockTurnComboBox, StockTabSheet), StockTurnComboBox);
     form->addRow(LabelFor(QStringLiteral("Number of cards to turn:"), StockNumberToTurnEdit, StockTabSheet),
                  StockNumberToTurnEdit);
@@ -168,7 +168,7 @@ QWidget *TEditObjectForm::BuildPopperTab()
     PopperRankComboBox = Named<TItemComboBox>("PopperRankComboBox");
     PopperNumberEdit = NumberField("PopperNumberEdit");
     PopperDoneCheckBox = Named<QCheckBox>("PopperDoneCheckBox", QStringLiteral("Game Done When Full"));
-    auto *form = new QFormLayout;
+    auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Rank To Accept:"), PopperRankComboBox, PopperTabSheet), PopperRankComboBox);
     form->addRow(LabelFor(QStringLiteral("Number Cards To Accept:"), PopperNumberEdit, PopperTabSheet),
                  PopperNumberEdit);
@@ -197,7 +197,7 @@ void TEditObjectForm::ReadPopper(SOLITAIRE_OBJECT &pile)
 QWidget *TEditObjectForm::BuildDrawCardTab()
 {
     DrawCardTabSheet = Named<QWidget>("DrawCardTabSheet");
-    DrawCardNumberEdit = Named<TCaptionedIntegerEdit>("DrawCardNumberEdit", 121, QStringLiteral("Number draws"), 80);
+    DrawCardNumberEdit = CaptionedNumber("DrawCardNumberEdit", 121, QStringLiteral("Number draws"), 80);
     DrawCardLastDeal = Named<TBoolCheckBox>("DrawCardLastDeal", QStringLiteral("Only After Last Deal"));
     DrawCardNoteLabel = new QLabel(QStringLiteral("<--- Currently doesn't do anything"), DrawCardTabSheet);
     DrawCardNoteLabel->setTextFormat(Qt::PlainText);
@@ -290,7 +290,7 @@ QWidget *TEditObjectForm::BuildPyramidTab()
     GroupBox9 = Named<QGroupBox>("GroupBox9", QStringLiteral("DISCARD"));
     PyrRankComboBox = Named<TItemComboBox>("PyrRankComboBox");
     PyrSuitComboBox = Named<TItemComboBox>("PyrSuitComboBox");
-    PyrNEdit = Named<TCaptionedIntegerEdit>("PyrNEdit", 97, QStringLiteral("'N'"), 30);
+    PyrNEdit = CaptionedNumber("PyrNEdit", 97, QStringLiteral("'N'"), 30);
     *PyrNEdit = 13;
     PyrBothBoolCheckBox = Named<TBoolCheckBox>("PyrBothBoolCheckBox", QStringLiteral("Discard Both Cards"));
     PyrHoldBoolCheckBox = Named<TBoolCheckBox>("PyrHoldBoolCheckBox", QStringLiteral("Holds Discards/ Scores"));
