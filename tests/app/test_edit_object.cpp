@@ -1,5 +1,6 @@
 // The pile settings dialog driven as a player would: tabs per kind, every control type reaching
 // its field, OK without changes keeping every stored byte, both rule editors, bad numbers.
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,14 +14,18 @@
 
 #include "app/editobject.h"
 #include "app/editsequence.h"
+#include "app/forms.h"
+#include "app/mainscreen.h"
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
 #include "controls/item_pickers.h"
 #include "controls/plain_controls.h"
 #include "engine/binary_file.h"
+#include "engine/options.h"
 #include "engine/pile_factory.h"
 #include "engine/solitaire_game.h"
 #include "modal.h"
+#include "picture_env.h"
 #include "pile_kinds.h"
 #include "platform/messages.h"
 
@@ -823,4 +828,83 @@ TEST_F(EditObject, SuitPickersListTheSuitsOfThePilesGame)
         EXPECT_EQ(collector, expected);
         EXPECT_EQ(ranks, (QStringList{"Any", "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"}));
     }
+}
+
+namespace {
+// The program as it starts, for the right button on a pile in edit mode.
+struct EditModeRightClick : ::testing::Test {
+    PICTURE_ENV env;
+    RECORDING_MESSAGE_SINK messages;
+    OPTIONS saved = Options;
+    TForm1 *main = nullptr;
+
+    void SetUp() override
+    {
+        Options = OPTIONS();
+        main = CreateForms();
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        main->Item("mnEditMode")->trigger();
+    }
+    void TearDown() override
+    {
+        delete main;
+        Options = saved;
+    }
+    QWidget *Board() const { return reinterpret_cast<QWidget *>(main->Board()); }
+    SOLITAIRE_OBJECT *Place(const char *item, QPoint at)
+    {
+        main->Item(item)->trigger();
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, at);
+        return main->CurrentGame->objects.back();
+    }
+    // A right click on the pile, with the action run in the dialog it opens.
+    void RightClick(SOLITAIRE_OBJECT *pile, std::function<void(TEditObjectForm &)> action)
+    {
+        bool opened = false;
+        WhenModal([&](QWidget *modal) {
+            opened = modal == EditObjectForm;
+            action(*EditObjectForm);
+        });
+        QTest::mouseClick(Board(), Qt::RightButton, {},
+                          QPoint(pile->location.scaledX + 5, pile->location.scaledY + 5));
+        EXPECT_TRUE(opened);
+    }
+};
+} // namespace
+
+TEST_F(EditModeRightClick, OKStoresTheSettingsAndResizesThePile)
+{
+    SOLITAIRE_OBJECT *pile = Place("mnTableau", QPoint(20, 20));
+    main->CurrentGame->modified = false;
+    const int height = pile->location.scaledHeight;
+    RightClick(pile, [](TEditObjectForm &f) {
+        Type(f.NumberEdit, "3");
+        f.OKButton->click();
+    });
+    EXPECT_EQ(pile->visibleCount, 3);
+    EXPECT_LT(pile->location.scaledHeight, height);
+    EXPECT_TRUE(main->CurrentGame->modified);
+}
+
+TEST_F(EditModeRightClick, CancelStillMarksTheGameModified)
+{
+    SOLITAIRE_OBJECT *pile = Place("mnStock", QPoint(20, 20));
+    main->CurrentGame->modified = false;
+    const std::string before = Record(*pile);
+    RightClick(pile, [](TEditObjectForm &f) {
+        f.StockUnlimitedCheckBox->click();
+        f.CancelButton->click();
+    });
+    EXPECT_EQ(Record(*pile), before);
+    EXPECT_TRUE(main->CurrentGame->modified);
+}
+
+TEST_F(EditModeRightClick, ARightClickBesideEveryPileOpensNothing)
+{
+    Place("mnTableau", QPoint(20, 20));
+    main->CurrentGame->modified = false;
+    QTest::mouseClick(Board(), Qt::RightButton, {}, QPoint(600, 600));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(main->CurrentGame->modified);
 }
