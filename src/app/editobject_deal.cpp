@@ -56,6 +56,9 @@ QWidget *TEditObjectForm::BuildDealTab()
     layout->addWidget(RuleBox);
     layout->addWidget(MoveKingsCheckBox);
 
+    ChainTabOrder({DealItemsListBox, InsertBeforeButton, InsertAfterButton, RemoveButton, ActionComboBox, NEdit,
+                   SuitComboBox, RankComboBox, MoveKingsCheckBox});
+
     connect(InsertBeforeButton, &QPushButton::clicked, this, &TEditObjectForm::InsertBeforeButtonClick);
     connect(InsertAfterButton, &QPushButton::clicked, this, &TEditObjectForm::InsertAfterButtonClick);
     connect(RemoveButton, &QPushButton::clicked, this, &TEditObjectForm::RemoveButtonClick);

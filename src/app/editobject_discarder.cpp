@@ -78,12 +78,9 @@ QWidget *TEditObjectForm::BuildDiscarderTab()
     layout->addWidget(GroupBox10);
     layout->addLayout(flags);
 
-    QWidget *order[] = {DiscRulesListBox, DiscBeforeButton, DiscAfterButton, DiscRemoveButton,
-                        DiscCopyBelowButton, DiscActionComboBox, DiscNEdit, DiscSumEdit,
-                        DiscAllCardsCheckBox, DiscSuitComboBox, DiscRankComboBox, DiscSequenceButton,
-                        DiscEmptyCheckBox, DiscScoreCheckBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({DiscRulesListBox, DiscBeforeButton, DiscAfterButton, DiscRemoveButton, DiscCopyBelowButton,
+                   DiscActionComboBox, DiscNEdit, DiscSumEdit, DiscAllCardsCheckBox, DiscSuitComboBox,
+                   DiscRankComboBox, DiscSequenceButton, DiscEmptyCheckBox, DiscScoreCheckBox});
 
     connect(DiscBeforeButton, &QPushButton::clicked, this, &TEditObjectForm::DiscBeforeButtonClick);
     connect(DiscAfterButton, &QPushButton::clicked, this, &TEditObjectForm::DiscAfterButtonClick);

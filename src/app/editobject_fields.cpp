@@ -81,6 +81,16 @@ QLabel *LabelFor(const QString &text, QWidget *control, QWidget *parent)
     return label;
 }
 
+void ChainTabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QFormLayout *NewFormLayout()
 {
     auto *form = new QFormLayout;

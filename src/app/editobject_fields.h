@@ -2,6 +2,8 @@
 // What every tab of the pile settings dialog shares: how a setting is shown in its control and
 // read back, and the small pieces the tabs are laid out from.
 
+#include <initializer_list>
+
 #include <QString>
 
 #include "engine/build_rule.h"
@@ -52,6 +54,8 @@ WIDGET *Named(const char *name, ARGS &&...args)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+// The Tab key walks the controls in this order.
+void ChainTabOrder(std::initializer_list<QWidget *> widgets);
 // A form of label and control rows whose controls keep their own width.
 class QFormLayout;
 QFormLayout *NewFormLayout();

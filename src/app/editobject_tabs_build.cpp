@@ -94,14 +94,11 @@ QWidget *TEditObjectForm::BuildTableauTab()
     layout->addStretch();
 
     // Top to bottom, the left column before the right.
-    QWidget *order[] = {RadioButton1, EmptySpaceRankComboBox, RadioButton2, RadioButton3,
-                        EmptySpaceFillFromComboBox, MoveTopCardCheckBox, WholePileCheckBox,
-                        MoveBuildSeqCheckBox, TableauBuild.rank, TableauBuild.interval, TableauBuild.circular,
-                        TableauBuild.suit, TableauMove.rank, TableauMove.interval, TableauMove.circular,
-                        TableauMove.suit, CheckBox2, BottomCardCheckBox, TabLimitNumberCheckBox,
-                        TabLimitNumberEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({RadioButton1, EmptySpaceRankComboBox, RadioButton2, RadioButton3, EmptySpaceFillFromComboBox,
+                   MoveTopCardCheckBox, WholePileCheckBox, MoveBuildSeqCheckBox, TableauBuild.rank,
+                   TableauBuild.interval, TableauBuild.circular, TableauBuild.suit, TableauMove.rank,
+                   TableauMove.interval, TableauMove.circular, TableauMove.suit, CheckBox2, BottomCardCheckBox,
+                   TabLimitNumberCheckBox, TabLimitNumberEdit});
     return TableauSheet;
 }
 
@@ -173,6 +170,8 @@ QWidget *TEditObjectForm::BuildFoundationTab()
     layout->addWidget(FoundFirstCardRankCheckBox);
     layout->addLayout(CheckAndNumber(FoundLimitSizeCheckBox, FoundLimitSizeEdit));
     layout->addStretch();
+    ChainTabOrder({FoundationBuild.rank, FoundationBuild.interval, FoundationBuild.circular, FoundationBuild.suit,
+                   FoundWholeSuitCheckBox, FoundFirstCardRankCheckBox, FoundLimitSizeCheckBox, FoundLimitSizeEdit});
     return FoundationTabSheet;
 }
 
@@ -217,6 +216,8 @@ QWidget *TEditObjectForm::BuildRowColumnTab()
     layout->addWidget(RCEmptyCheckBox);
     layout->addLayout(form);
     layout->addStretch();
+    ChainTabOrder({RowColBuild.rank, RowColBuild.interval, RowColBuild.circular, RowColBuild.suit, RCEmptyCheckBox,
+                   RCDealComboBox, RCSpacesEdit});
     return RowColTabSheet;
 }
 

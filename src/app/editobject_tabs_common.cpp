@@ -31,6 +31,7 @@ QWidget *TEditObjectForm::BuildDisplayTab()
     auto *layout = new QVBoxLayout(DisplayTabSheet);
     layout->addLayout(form);
     layout->addStretch();
+    ChainTabOrder({GrowComboBox, NumberEdit, TopCardVisibleCheckBox});
     return DisplayTabSheet;
 }
 

@@ -63,6 +63,8 @@ QWidget *TEditObjectForm::BuildStockTab()
     form->addRow(StockTopCardCheckBox);
     form->addRow(StockShuffleCheckBox);
     TopAligned(StockTabSheet)->addLayout(form);
+    ChainTabOrder({StockTurnComboBox, StockNumberToTurnEdit, StockUnlimitedCheckBox, StockNumberRedealsEdit,
+                   StockTopCardCheckBox, StockShuffleCheckBox});
     return StockTabSheet;
 }
 
@@ -118,6 +120,7 @@ QWidget *TEditObjectForm::BuildReserveTab()
     layout->addLayout(Side(ReserveSizeCheckBox, ReserveSizeLimitEdit));
     layout->addWidget(ReserveCanPlayCheckBox);
     layout->addWidget(ReserveAllCardsCheckBox);
+    ChainTabOrder({ReserveSizeCheckBox, ReserveSizeLimitEdit, ReserveCanPlayCheckBox, ReserveAllCardsCheckBox});
     return ReserveTabSheet;
 }
 
@@ -145,6 +148,7 @@ QWidget *TEditObjectForm::BuildHoldTab()
     HoldSizeCheckBox = Named<QCheckBox>("HoldSizeCheckBox", QStringLiteral("Limit Number Cards Can Hold To"));
     HoldSizeEdit = NumberField("HoldSizeEdit");
     TopAligned(HoldTabSheet)->addLayout(Side(HoldSizeCheckBox, HoldSizeEdit));
+    ChainTabOrder({HoldSizeCheckBox, HoldSizeEdit});
     return HoldTabSheet;
 }
 
@@ -174,6 +178,7 @@ QWidget *TEditObjectForm::BuildPopperTab()
                  PopperNumberEdit);
     form->addRow(PopperDoneCheckBox);
     TopAligned(PopperTabSheet)->addLayout(form);
+    ChainTabOrder({PopperRankComboBox, PopperNumberEdit, PopperDoneCheckBox});
     return PopperTabSheet;
 }
 
@@ -204,6 +209,7 @@ QWidget *TEditObjectForm::BuildDrawCardTab()
     QVBoxLayout *layout = TopAligned(DrawCardTabSheet);
     layout->addLayout(Side(DrawCardNumberEdit, new QWidget));
     layout->addLayout(Side(DrawCardLastDeal, DrawCardNoteLabel));
+    ChainTabOrder({DrawCardNumberEdit, DrawCardLastDeal});
     return DrawCardTabSheet;
 }
 
@@ -248,6 +254,7 @@ QWidget *TEditObjectForm::BuildCollectorTab()
     QVBoxLayout *layout = TopAligned(CollectorTabSheet);
     layout->addWidget(GroupBox7);
     layout->addWidget(GroupBox8);
+    ChainTabOrder({ColSuitCheckBox, ColSuitComboBox, ColRankCheckBox, ColRankComboBox, ColCollectComboBox, ColNEdit});
     return CollectorTabSheet;
 }
 
@@ -306,6 +313,7 @@ QWidget *TEditObjectForm::BuildPyramidTab()
     QVBoxLayout *layout = TopAligned(PyramidTabSheet);
     layout->addWidget(GroupBox9);
     layout->addWidget(PyrHoldBoolCheckBox);
+    ChainTabOrder({PyrRankComboBox, PyrNEdit, PyrSuitComboBox, PyrBothBoolCheckBox, PyrHoldBoolCheckBox});
     return PyramidTabSheet;
 }
 

@@ -908,3 +908,36 @@ TEST_F(EditModeRightClick, ARightClickBesideEveryPileOpensNothing)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(main->CurrentGame->modified);
 }
+
+TEST_F(EditObject, TheTabKeyWalksEachTabTopToBottom)
+{
+    const auto walk = [](const std::vector<QWidget *> &expected) {
+        // the order in which the focus chain meets the tab's controls, from the first one on
+        std::vector<QWidget *> met;
+        QWidget *w = expected.front();
+        for (int steps = 0; steps < 1000 && met.size() < expected.size(); ++steps, w = w->nextInFocusChain())
+            if (std::find(expected.begin(), expected.end(), w) != expected.end() &&
+                std::find(met.begin(), met.end(), w) == met.end())
+                met.push_back(w);
+        return met;
+    };
+    const std::vector<QWidget *> chains[] = {
+        {form.DealItemsListBox, form.InsertBeforeButton, form.InsertAfterButton, form.RemoveButton,
+         form.ActionComboBox, form.NEdit, form.SuitComboBox, form.RankComboBox, form.MoveKingsCheckBox},
+        {form.RadioButton1, form.EmptySpaceRankComboBox, form.RadioButton2, form.RadioButton3,
+         form.EmptySpaceFillFromComboBox, form.MoveTopCardCheckBox, form.WholePileCheckBox, form.MoveBuildSeqCheckBox,
+         form.TableauBuild.rank, form.TableauBuild.interval, form.TableauBuild.circular, form.TableauBuild.suit,
+         form.TableauMove.rank, form.TableauMove.interval, form.TableauMove.circular, form.TableauMove.suit,
+         form.CheckBox2, form.BottomCardCheckBox, form.TabLimitNumberCheckBox, form.TabLimitNumberEdit},
+        {form.DiscRulesListBox, form.DiscBeforeButton, form.DiscAfterButton, form.DiscRemoveButton,
+         form.DiscCopyBelowButton, form.DiscActionComboBox, form.DiscNEdit->InnerEdit(),
+         form.DiscSumEdit->InnerEdit(), form.DiscAllCardsCheckBox, form.DiscSuitComboBox, form.DiscRankComboBox,
+         form.DiscSequenceButton, form.DiscEmptyCheckBox, form.DiscScoreCheckBox},
+        {form.PyrRankComboBox, form.PyrNEdit->InnerEdit(), form.PyrSuitComboBox, form.PyrBothBoolCheckBox,
+         form.PyrHoldBoolCheckBox},
+    };
+    for (const auto &chain : chains) {
+        SCOPED_TRACE(chain.front()->objectName().toStdString());
+        EXPECT_EQ(walk(chain), chain);
+    }
+}
