@@ -67,6 +67,8 @@ TEditObjectForm::TEditObjectForm(QWidget *parent) : QDialog(parent)
 TEditObjectForm::~TEditObjectForm()
 {
     workingRules.clear();
+    if (EditObjectForm == this)
+        EditObjectForm = nullptr;
 }
 
 const TEditObjectForm::KIND_TAB *TEditObjectForm::KindTab(char kind)

@@ -2,6 +2,7 @@
 // its field, OK without changes keeping every stored byte, both rule editors, bad numbers.
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -940,4 +941,58 @@ TEST_F(EditObject, TheTabKeyWalksEachTabTopToBottom)
         SCOPED_TRACE(chain.front()->objectName().toStdString());
         EXPECT_EQ(walk(chain), chain);
     }
+}
+
+TEST_F(EditModeRightClick, AGameLaidOutWithTheMouseAndThisDialogSavesLoadsAndPlays)
+{
+    SOLITAIRE_OBJECT *stock = Place("mnStock", QPoint(20, 20));
+    Place("mnWaste", QPoint(150, 20));
+    Place("mnFoundation", QPoint(450, 20));
+    SOLITAIRE_OBJECT *tableau = Place("mnTableau", QPoint(20, 200));
+    ASSERT_EQ(main->CurrentGame->objects.Count(), 4);
+    // three cards down, one up on top of them, and only Kings to an empty space
+    RightClick(tableau, [](TEditObjectForm &f) {
+        while (f.DealItemsListBox->count() > 0) {
+            f.DealItemsListBox->SetSelected(0);
+            f.RemoveButton->click();
+        }
+        Pick(f.ActionComboBox, DEAL_CARDS_DOWN);
+        Type(f.NEdit, "3");
+        f.InsertBeforeButton->click();
+        f.DealItemsListBox->SetSelected(0);
+        Pick(f.ActionComboBox, DEAL_CARDS_UP);
+        Type(f.NEdit, "1");
+        f.InsertAfterButton->click();
+        f.PageControl1->setCurrentWidget(f.TableauSheet);
+        f.RadioButton1->click();
+        f.OKButton->click();
+    });
+    RightClick(stock, [](TEditObjectForm &f) {
+        Type(f.StockNumberToTurnEdit, "3");
+        f.OKButton->click();
+    });
+    main->Item("mnEditSave")->trigger();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(main->CurrentGame->fileName)));
+
+    const QString file = QString::fromStdString(main->CurrentGame->fileName);
+    main->chooseLoadFile = [file] { return file; };
+    main->Item("mnEditLoad")->trigger();
+    SOLITAIRE_GAME *loaded = main->CurrentGame.get();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->objects.Count(), 4) << (messages.messages.empty() ? "" : messages.messages.back().text);
+    main->Item("mnPlayMode")->trigger();
+    main->Item("mnDeal")->trigger();
+    SOLITAIRE_OBJECT *dealt = loaded->objects.At(3);
+    ASSERT_EQ(dealt->Kind(), KIND_TABLEAU);
+    EXPECT_EQ(static_cast<TABLEAU &>(*dealt).emptySpaceRule, EMPTY_CHOSEN_RANK);
+    ASSERT_EQ(dealt->Count(), 4);
+    EXPECT_TRUE(dealt->CardAt(0).faceUp);
+    EXPECT_FALSE(dealt->CardAt(1).faceUp);
+    EXPECT_FALSE(dealt->CardAt(3).faceUp);
+    SOLITAIRE_OBJECT *newStock = loaded->objects.At(0);
+    ASSERT_EQ(newStock->Count(), 48);
+    QTest::mouseClick(Board(), Qt::LeftButton, {},
+                      QPoint(newStock->location.scaledX + 5, newStock->location.scaledY + 5));
+    EXPECT_EQ(newStock->Count(), 45); // three turned to the waste
+    EXPECT_EQ(loaded->objects.At(1)->Count(), 3);
 }
