@@ -1,7 +1,7 @@
 // The pile settings dialog's Deal tab: the pile's deal rules, edited in the working copy with
 // the "Rule" group and the insert and remove buttons.
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,25 +39,20 @@ QWidget *TEditObjectForm::BuildDealTab()
     list->addWidget(DealItemsListBox, 1);
     list->addLayout(buttons);
 
-    auto *rule = new QGridLayout(RuleBox);
-    rule->addWidget(LabelFor(QStringLiteral("Action:"), ActionComboBox, RuleBox), 0, 0);
-    rule->addWidget(ActionComboBox, 0, 1, 1, 3);
-    rule->addWidget(LabelFor(QStringLiteral("N:"), NEdit, RuleBox), 1, 0);
-    rule->addWidget(NEdit, 1, 1);
-    rule->addWidget(LabelFor(QStringLiteral("Suit:"), SuitComboBox, RuleBox), 2, 0);
-    rule->addWidget(SuitComboBox, 2, 1);
-    rule->addWidget(LabelFor(QStringLiteral("Rank:"), RankComboBox, RuleBox), 2, 2);
-    rule->addWidget(RankComboBox, 2, 3);
-    rule->setColumnStretch(1, 1);
-    rule->setColumnStretch(3, 1);
+    QFormLayout *rule = NewFormLayout();
+    RuleBox->setLayout(rule);
+    rule->addRow(LabelFor(QStringLiteral("N:"), NEdit, RuleBox), NEdit);
+    rule->addRow(LabelFor(QStringLiteral("Suit:"), SuitComboBox, RuleBox), SuitComboBox);
+    rule->addRow(LabelFor(QStringLiteral("Rank:"), RankComboBox, RuleBox), RankComboBox);
+    rule->addRow(LabelFor(QStringLiteral("Action:"), ActionComboBox, RuleBox), ActionComboBox);
 
     auto *layout = new QVBoxLayout(DealTabSheet);
     layout->addLayout(list, 1);
     layout->addWidget(RuleBox);
     layout->addWidget(MoveKingsCheckBox);
 
-    ChainTabOrder({DealItemsListBox, InsertBeforeButton, InsertAfterButton, RemoveButton, ActionComboBox, NEdit,
-                   SuitComboBox, RankComboBox, MoveKingsCheckBox});
+    ChainTabOrder({DealItemsListBox, InsertBeforeButton, InsertAfterButton, RemoveButton, NEdit, SuitComboBox,
+                   RankComboBox, ActionComboBox, MoveKingsCheckBox});
 
     connect(InsertBeforeButton, &QPushButton::clicked, this, &TEditObjectForm::InsertBeforeButtonClick);
     connect(InsertAfterButton, &QPushButton::clicked, this, &TEditObjectForm::InsertAfterButtonClick);

@@ -923,8 +923,8 @@ TEST_F(EditObject, TheTabKeyWalksEachTabTopToBottom)
         return met;
     };
     const std::vector<QWidget *> chains[] = {
-        {form.DealItemsListBox, form.InsertBeforeButton, form.InsertAfterButton, form.RemoveButton,
-         form.ActionComboBox, form.NEdit, form.SuitComboBox, form.RankComboBox, form.MoveKingsCheckBox},
+        {form.DealItemsListBox, form.InsertBeforeButton, form.InsertAfterButton, form.RemoveButton, form.NEdit,
+         form.SuitComboBox, form.RankComboBox, form.ActionComboBox, form.MoveKingsCheckBox},
         {form.RadioButton1, form.EmptySpaceRankComboBox, form.RadioButton2, form.RadioButton3,
          form.EmptySpaceFillFromComboBox, form.MoveTopCardCheckBox, form.WholePileCheckBox, form.MoveBuildSeqCheckBox,
          form.TableauBuild.rank, form.TableauBuild.interval, form.TableauBuild.circular, form.TableauBuild.suit,
