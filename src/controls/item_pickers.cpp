@@ -54,7 +54,10 @@ void TRuleListBox::Clear()
 
 void TRuleListBox::Add(const std::string &text)
 {
-    addItem(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    // A rule's line may be wider than the list: its tip shows it whole.
+    auto *line = new QListWidgetItem(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    line->setToolTip(line->text());
+    addItem(line);
 }
 
 void TRuleListBox::SetSelected(int index)
