@@ -8,13 +8,13 @@
 
 #include "engine/build_rule.h"
 
-class QBoxLayout;
 class QCheckBox;
-class QGridLayout;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
 class TCaptionedEdit;
+class TCaptionedIntegerEdit;
 class TItemComboBox;
 struct SEQUENCE_CONTROLS;
 
@@ -40,7 +40,7 @@ bool ReadCheck(const QCheckBox *box);
 // Item lists: the names as items, the value's item selected (none kept, see TItemComboBox).
 void ShowItems(TItemComboBox *box, const char *const names[], int count, int value);
 
-// A build rule in its four controls, and back in the Part's order: rank relation, interval,
+// A build rule in its four controls, and back in this order: rank relation, interval,
 // circular, suit relation.
 void ShowSequence(const SEQUENCE_CONTROLS &controls, const BUILD_RANKSUIT &rule);
 BUILD_RANKSUIT ReadSequence(const SEQUENCE_CONTROLS &controls);
@@ -57,11 +57,9 @@ WIDGET *Named(const char *name, ARGS &&...args)
 // The Tab key walks the controls in this order.
 void ChainTabOrder(std::initializer_list<QWidget *> widgets);
 // A form of label and control rows whose controls keep their own width.
-class QFormLayout;
 QFormLayout *NewFormLayout();
 // A captioned whole-number field of the design's width and split, widened by what its caption
 // needs beyond the split in the font in use, so the caption is never cut off.
-class TCaptionedIntegerEdit;
 TCaptionedIntegerEdit *CaptionedNumber(const char *name, int width, const QString &caption, int split);
 // A number field of a comfortable width for small numbers.
 QLineEdit *NumberField(const char *name);
