@@ -996,3 +996,37 @@ TEST_F(EditModeRightClick, AGameLaidOutWithTheMouseAndThisDialogSavesLoadsAndPla
     EXPECT_EQ(newStock->Count(), 45); // three turned to the waste
     EXPECT_EQ(loaded->objects.At(1)->Count(), 3);
 }
+
+TEST_F(EditModeRightClick, APyramidGameLaidOutHereDealsItsSevenRows)
+{
+    SOLITAIRE_OBJECT *pyramid = Place("mnPyramid", QPoint(200, 20));
+    SOLITAIRE_OBJECT *stock = Place("mnStock", QPoint(20, 20));
+    ASSERT_EQ(main->CurrentGame->objects.Count(), 2);
+    const int width = pyramid->location.scaledWidth;
+    RightClick(pyramid, [](TEditObjectForm &f) {
+        f.PageControl1->setCurrentWidget(f.DisplayTabSheet);
+        Type(f.NumberEdit, "7");
+        f.PageControl1->setCurrentWidget(f.PyramidTabSheet);
+        f.PyrHoldBoolCheckBox->click();
+        f.OKButton->click();
+    });
+    EXPECT_GT(pyramid->location.scaledWidth, width); // resized for seven rows
+    RightClick(stock, [](TEditObjectForm &f) {
+        f.StockUnlimitedCheckBox->click();
+        Type(f.StockNumberRedealsEdit, "0");
+        f.OKButton->click();
+    });
+    main->Item("mnEditSave")->trigger();
+    const QString file = QString::fromStdString(main->CurrentGame->fileName);
+    main->chooseLoadFile = [file] { return file; };
+    main->Item("mnEditLoad")->trigger();
+    SOLITAIRE_GAME *loaded = main->CurrentGame.get();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->objects.Count(), 2);
+    main->Item("mnPlayMode")->trigger();
+    main->Item("mnDeal")->trigger();
+    EXPECT_EQ(loaded->objects.At(0)->Count(), 28);
+    EXPECT_TRUE(static_cast<PYRAMID &>(*loaded->objects.At(0)).holdsDiscards);
+    EXPECT_EQ(loaded->objects.At(1)->Count(), 24);
+    EXPECT_FALSE(static_cast<STOCK &>(*loaded->objects.At(1)).unlimitedDeals);
+}
