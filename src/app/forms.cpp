@@ -4,6 +4,7 @@
 #include "app/choosegame.h"
 #include "app/debugunit.h"
 #include "app/editgame.h"
+#include "app/editobject.h"
 #include "app/editsequence.h"
 #include "app/edittourney.h"
 #include "app/highscore.h"
@@ -18,7 +19,7 @@ TForm1 *CreateForms()
     auto *main = new TForm1();
     ChooseGameForm = new TChooseGameForm(main);
     EditGameForm = new TEditGameForm(main);
-    // The pile settings dialog joins here when it is built.
+    EditObjectForm = new TEditObjectForm(main);
     EditSequenceForm = new TEditSequenceForm(main);
     EditTourneyForm = new TEditTourneyForm(main);
     HighScoreForm = new THighScoreForm(main);

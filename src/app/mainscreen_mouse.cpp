@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "app/editobject.h"
 #include "app/resources.h"
 #include "engine/pile_factory.h"
 #include "platform/messages.h"
@@ -99,7 +100,12 @@ void TForm1::FormMouseUp(Qt::MouseButton button, QPoint at)
         if (!pile)
             return;
         if (EditMode) {
-            // The pile settings dialog comes with its own work.
+            // The dialog answers true after Cancel as well: the board is redrawn either way.
+            if (EditObjectForm && EditObjectForm->EditObject(pile)) {
+                CurrentGame->modified = true;
+                pile->RecalcSize();
+                FullRedraw();
+            }
             return;
         }
         if (CurrentGame->PlayToBestPile(pile)) {

@@ -1,0 +1,184 @@
+// The pile settings dialog: its frame, the tabs each kind shows, and the working copy that OK
+// copies back into the pile.
+#include "app/editobject.h"
+
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/editobject_fields.h"
+#include "app/editsequence.h"
+#include "controls/dialog_buttons.h"
+#include "engine/deck.h"
+#include "engine/pile_factory.h"
+#include "engine/solitaire_game.h"
+#include "platform/messages.h"
+
+TEditObjectForm *EditObjectForm = nullptr;
+
+TEditObjectForm::TEditObjectForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EditObjectForm"));
+    setWindowTitle(QStringLiteral("Edit Object"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(435, 432);
+    pendingSequence = BUILD_RANKSUIT{BUILD_UP, 1, false, BUILD_SAME_SUIT};
+    editSequence = [](BUILD_RANKSUIT &sequence) {
+        return EditSequenceForm && EditSequenceForm->EditSequence(sequence);
+    };
+
+    PageControl1 = Named<QTabWidget>("PageControl1", this);
+    PageControl1->setUsesScrollButtons(false);
+    const struct {
+        QWidget *(TEditObjectForm::*build)();
+        const char *caption;
+    } pages[] = {
+        {&TEditObjectForm::BuildDealTab, "Deal"},
+        {&TEditObjectForm::BuildDisplayTab, "Display"},
+        {&TEditObjectForm::BuildTableauTab, "Tableau"},
+        {&TEditObjectForm::BuildStockTab, "Stock"},
+        {&TEditObjectForm::BuildWasteTab, "Waste"},
+        {&TEditObjectForm::BuildFoundationTab, "Foundation"},
+        {&TEditObjectForm::BuildReserveTab, "Reserve"},
+        {&TEditObjectForm::BuildHoldTab, "Hold"},
+        {&TEditObjectForm::BuildPopperTab, "Popper"},
+        {&TEditObjectForm::BuildRowColumnTab, "Row/Column"},
+        {&TEditObjectForm::BuildCollectorTab, "Collector"},
+        {&TEditObjectForm::BuildPyramidTab, "Pyramid"},
+        {&TEditObjectForm::BuildDiscarderTab, "Discarder"},
+        {&TEditObjectForm::BuildFlagsTab, "Flags"},
+        {&TEditObjectForm::BuildDrawCardTab, "Draw Card"},
+    };
+    for (const auto &page : pages)
+        PageControl1->addTab((this->*page.build)(), QString::fromLatin1(page.caption));
+
+    OKButton = Named<TOKButton>("OKButton", this);
+    CancelButton = Named<TCancelButton>("CancelButton", this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(buttons);
+}
+
+TEditObjectForm::~TEditObjectForm()
+{
+    workingRules.clear();
+    if (EditObjectForm == this)
+        EditObjectForm = nullptr;
+}
+
+const TEditObjectForm::KIND_TAB *TEditObjectForm::KindTab(char kind)
+{
+    static const KIND_TAB tabs[] = {
+        {KIND_WASTE, &TEditObjectForm::WasteTabSheet, &TEditObjectForm::ShowWaste, &TEditObjectForm::ReadWaste},
+        {KIND_STOCK, &TEditObjectForm::StockTabSheet, &TEditObjectForm::ShowStock, &TEditObjectForm::ReadStock},
+        {KIND_FOUNDATION, &TEditObjectForm::FoundationTabSheet, &TEditObjectForm::ShowFoundation,
+         &TEditObjectForm::ReadFoundation},
+        {KIND_TABLEAU, &TEditObjectForm::TableauSheet, &TEditObjectForm::ShowTableau, &TEditObjectForm::ReadTableau},
+        {KIND_RESERVE, &TEditObjectForm::ReserveTabSheet, &TEditObjectForm::ShowReserve,
+         &TEditObjectForm::ReadReserve},
+        {KIND_HOLD, &TEditObjectForm::HoldTabSheet, &TEditObjectForm::ShowHold, &TEditObjectForm::ReadHold},
+        {KIND_DRAW_CARD, &TEditObjectForm::DrawCardTabSheet, &TEditObjectForm::ShowDrawCard,
+         &TEditObjectForm::ReadDrawCard},
+        {KIND_COLLECTOR, &TEditObjectForm::CollectorTabSheet, &TEditObjectForm::ShowCollector,
+         &TEditObjectForm::ReadCollector},
+        {KIND_POPPER, &TEditObjectForm::PopperTabSheet, &TEditObjectForm::ShowPopper, &TEditObjectForm::ReadPopper},
+        {KIND_ROW_COLUMN, &TEditObjectForm::RowColTabSheet, &TEditObjectForm::ShowRowColumn,
+         &TEditObjectForm::ReadRowColumn},
+        {KIND_DISCARDER, &TEditObjectForm::DiscarderTabSheet, &TEditObjectForm::ShowDiscarder,
+         &TEditObjectForm::ReadDiscarder},
+        {KIND_PYRAMID, &TEditObjectForm::PyramidTabSheet, &TEditObjectForm::ShowPyramid,
+         &TEditObjectForm::ReadPyramid},
+    };
+    for (const KIND_TAB &tab : tabs)
+        if (tab.kind == kind)
+            return &tab;
+    return nullptr;
+}
+
+const DECK &TEditObjectForm::PileDeck() const
+{
+    static const DECK newGameDeck = NEW_GAME_DECK;
+    return editedCopy && editedCopy->game ? editedCopy->game->deck : newGameDeck;
+}
+
+void TEditObjectForm::HideAllTabs()
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, false);
+}
+
+void TEditObjectForm::ShowTab(QWidget *sheet)
+{
+    PageControl1->setTabVisible(PageControl1->indexOf(sheet), true);
+}
+
+bool TEditObjectForm::EditObject(SOLITAIRE_OBJECT *pile)
+{
+    if (!pile)
+        return false;
+    editedCopy = Clone(pile);
+    if (!editedCopy)
+        return false;
+    HideAllTabs();
+    ShowTab(DealTabSheet);
+    ShowDeal();
+    ShowTab(DisplayTabSheet);
+    ShowDisplay();
+    ShowTab(FlagsTabSheet);
+    ShowFlags();
+    editedKind = KindTab(editedCopy->Kind());
+    if (!editedKind) {
+        editedCopy.reset();
+        return false;
+    }
+    QWidget *sheet = this->*editedKind->sheet;
+    ShowTab(sheet);
+    (this->*editedKind->show)();
+    PageControl1->setCurrentWidget(sheet);
+
+    if (exec() == QDialog::Accepted)
+        pile->CopyFrom(*editedCopy);
+    editedCopy.reset();
+    editedKind = nullptr;
+    workingRules.clear();
+    return true;
+}
+
+bool TEditObjectForm::ReadTabs(SOLITAIRE_OBJECT &pile)
+{
+    try {
+        ReadDisplay(pile);
+        ReadDeal(pile);
+        ReadFlags(pile);
+        (this->*editedKind->read)(pile);
+    } catch (const BAD_NUMBER &bad) {
+        for (QWidget *page = bad.edit; page; page = page->parentWidget())
+            if (PageControl1->indexOf(page) >= 0) {
+                PageControl1->setCurrentWidget(page);
+                break;
+            }
+        ShowMessage(bad.Message().toLatin1().toStdString());
+        bad.edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TEditObjectForm::accept()
+{
+    if (!editedCopy || !editedKind) {
+        QDialog::accept();
+        return;
+    }
+    // The tabs are read into a fresh copy, so a refused OK leaves the working copy as it was.
+    std::unique_ptr<SOLITAIRE_OBJECT> read = Clone(editedCopy.get());
+    if (!read || !ReadTabs(*read))
+        return;
+    editedCopy = std::move(read);
+    QDialog::accept();
+}
