@@ -3,13 +3,9 @@
 #include <QFile>
 #include <QString>
 
-#include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/bounded_read.h"
 #include "platform/replace_file.h"
 
 BINARY_FILE::BINARY_FILE() = default;
@@ -30,32 +26,8 @@ bool BINARY_FILE::OpenWrite(const QString &name)
 bool BINARY_FILE::OpenRead(const std::string &name)
 {
     Close();
-    if (name.empty() || name.find('\0') != std::string::npos)
-        return false;
-    // Opened without waiting, so that a pipe cannot block; then only a regular file is read,
-    // as a pipe or a device could block or never end.
-    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        std::uint64_t(info.st_size) > MAX_READ_SIZE) {
-        close(fd);
-        return false;
-    }
-    // Exactly what the file holds: a buffer of the largest size allowed would be made otherwise.
-    std::string data(std::size_t(info.st_size), '\0');
-    std::size_t got = 0;
-    while (got < data.size()) {
-        const ssize_t n = read(fd, data.data() + got, data.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += std::size_t(n);
-    }
-    close(fd);
-    if (got != data.size())
+    std::string data;
+    if (ReadRegularFile(name, MAX_READ_SIZE, data) != READ_FILE_OK)
         return false;
     OpenBytes(std::move(data));
     return true;
