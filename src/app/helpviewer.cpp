@@ -51,7 +51,14 @@ QImage DecodePicture(const QByteArray &bytes)
     if (!buffer.open(QIODevice::ReadOnly))
         return NoPicture();
     QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(HELP_BROWSER::MAX_PICTURE_MEGABYTES);
+    // Plain pictures only: a drawing format may name files of its own, which its reader
+    // would open by name.
+    static const QList<QByteArray> pictureFormats{"png", "jpeg", "jpg", "gif", "bmp", "ico",
+                                                  "pbm", "pgm", "ppm", "xbm", "xpm"};
+    if (!pictureFormats.contains(reader.format().toLower()))
+        return NoPicture();
     const QImage image = reader.read();
     return image.isNull() ? NoPicture() : image;
 }

@@ -258,6 +258,10 @@ TEST_F(HelpViewerTest, NoLinkReachesAnotherProgram)
 TEST_F(HelpViewerTest, LoadsOnlyBoundedLocalFilesAsResources)
 {
     Write(dir.filePath(QStringLiteral("pic.png")), "not really a picture");
+    // A drawing may name files of its own: it is not read as a picture.
+    Write(dir.filePath(QStringLiteral("drawing.svg")),
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+          "height=\"8\"><rect width=\"8\" height=\"8\" fill=\"red\"/><image xlink:href=\"/dev/zero\"/></svg>");
     QImage red(3, 2, QImage::Format_ARGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
@@ -267,6 +271,7 @@ TEST_F(HelpViewerTest, LoadsOnlyBoundedLocalFilesAsResources)
     // A device, a remote address, a missing file and one that is no picture all give the empty
     // picture: never nothing, which would have the document open the file by name itself.
     for (const char *url : {"file:///dev/zero", "/dev/zero", "http://example.com/a.png", "nosuch.png", "pic.png",
+                            "drawing.svg",
                             "data:image/png;base64,bm90IGEgcGljdHVyZQ=="}) {
         SCOPED_TRACE(url);
         const QImage picture = document->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url))).value<QImage>();
