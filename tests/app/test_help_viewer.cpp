@@ -357,7 +357,7 @@ TEST_F(HelpViewerTest, APictureOrStyleThatIsAPipeIsNeverOpened)
     ASSERT_TRUE(picture.ok && style.ok);
     QT_HELP_VIEWER viewer;
     HELP_BROWSER *browser = ShowPage(viewer, dir.path(),
-                                     "<html><head><link rel=stylesheet href=pipe.css>"
+                                     "<html><head><link rel=stylesheet type=text/css href=pipe.css>"
                                      "<style>@import url(pipe.css); p { background-image: url(pipe.png) }</style></head>"
                                      "<body background=pipe.png><h1>Piped</h1><img src=pipe.png width=20 height=20>"
                                      "<img src=\"file:pipe.png\"><table background=pipe.png><tr><td>cell</td></tr></table>"
