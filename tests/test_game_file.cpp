@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "byte_builder.h"
+#include "full_disk.h"
 #include "engine/binary_file.h"
 #include "engine/card_drawing.h"
 #include "engine/solitaire_game.h"
@@ -540,4 +541,25 @@ TEST_F(GameFileTest, ANegativePileCountIsAGameWithoutPiles)
     EXPECT_TRUE(LoadBytes(game, b.str()));
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_TRUE(game.objects.empty());
+}
+
+TEST_F(GameFileTest, AGameIsSavedAndLoadedUnderANameThatIsNoText)
+{
+    // The bytes of the name go to the system as they are, not through any text encoding.
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/\xFE";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const std::string name = folder + "/game\xFF.tsl";
+    std::unique_ptr<SOLITAIRE_GAME> game = SampleGame();
+    game->fileName = name;
+    ASSERT_TRUE(game->Save());
+    ExpectMessages({{name, "File Saved"}});
+    EXPECT_EQ(DirectoryEntries(folder), std::vector<std::string>{"game\xFF.tsl"});
+    EXPECT_EQ(ReadBytes(name), Bytes(*game));
+
+    sink.messages.clear();
+    SOLITAIRE_GAME back;
+    ASSERT_TRUE(back.Load(name));
+    ExpectMessages({});
+    EXPECT_EQ(back.fileName, name);
+    EXPECT_EQ(Bytes(back), Bytes(*game));
 }

@@ -1,10 +1,16 @@
 #include "app/game_list.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QString>
+#include <QStringDecoder>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/binary_file.h"
 #include "platform/messages.h"
@@ -20,6 +26,62 @@ constexpr std::size_t SMALLEST_ENTRY = 4 + 4 + 1;
 std::string Shown(const std::string &fileName)
 {
     return QFile::decodeName(QByteArray::fromStdString(fileName)).toLatin1().toStdString();
+}
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool EndsWithoutCase(const std::string &name, std::string_view suffix)
+{
+    if (name.size() < suffix.size())
+        return false;
+    const std::size_t start = name.size() - suffix.size();
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (LowerAscii(name[start + i]) != suffix[i])
+            return false;
+    return true;
+}
+
+bool IsUtf8(const std::string &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return !decoder.hasError();
+}
+
+// Two file names for the same game: equal without regard to case, letters beyond ASCII
+// included where both names are text; a name that is not text only byte for byte, its
+// ASCII letters without regard to case.
+bool SameFileName(const std::string &a, const std::string &b)
+{
+    if (IsUtf8(a) && IsUtf8(b))
+        return QString::fromUtf8(a.data(), qsizetype(a.size()))
+                   .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// The names of the game files ("*.tsl", without regard to case) of the working directory,
+// as the system holds them, in byte order. Hidden files are not game files.
+std::vector<std::string> GameFilesHere()
+{
+    std::vector<std::string> names;
+    DIR *dir = opendir(".");
+    if (!dir)
+        return names;
+    while (const dirent *entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.' || !EndsWithoutCase(name, ".tsl"))
+            continue;
+        struct stat info;
+        if (stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 } // namespace
 
@@ -101,14 +163,11 @@ bool GAME_LIST::AddGame(const std::string &fileName, bool sort)
 
 void GAME_LIST::ScanForGames()
 {
-    const QStringList found = QDir::current().entryList({"*.tsl"}, QDir::Files, QDir::Name);
-    for (const QString &name : found) {
-        const bool known = std::any_of(games.begin(), games.end(), [&](const FILE_DESCRIPTOR &entry) {
-            return QString::compare(QFile::decodeName(QByteArray::fromStdString(entry.fileName)), name,
-                                    Qt::CaseInsensitive) == 0;
-        });
+    for (const std::string &name : GameFilesHere()) {
+        const bool known = std::any_of(games.begin(), games.end(),
+                                       [&](const FILE_DESCRIPTOR &entry) { return SameFileName(entry.fileName, name); });
         if (!known)
-            AddGame(QFile::encodeName(name).toStdString(), false);
+            AddGame(name, false);
     }
     Sort();
 }
@@ -122,12 +181,13 @@ bool GAME_LIST::RemoveGame(int index, bool deleteFile)
         if (ShowMessage(games[index].description + "\n" + Shown(fileName), "Delete File From Hard Drive?",
                         BUTTONS_OK_CANCEL) != RESULT_OK)
             return false;
-        // Only a game file goes: never a folder or a device, and a file that stays keeps its
-        // entry. A file that is gone already leaves nothing to delete.
-        const QString name = QFile::decodeName(QByteArray::fromStdString(fileName));
-        const QFileInfo file(name);
-        if (file.exists() || file.isSymLink()) {
-            if (!file.isFile() || !QFile::remove(name)) {
+        // By the name as stored, byte for byte. Only a game file goes: never a folder or a
+        // device, and a file that stays keeps its entry. A file that is gone already leaves
+        // nothing to delete.
+        struct stat link, target;
+        const bool named = !fileName.empty() && fileName.find('\0') == std::string::npos;
+        if (named && lstat(fileName.c_str(), &link) == 0) {
+            if (stat(fileName.c_str(), &target) != 0 || !S_ISREG(target.st_mode) || unlink(fileName.c_str()) != 0) {
                 ShowMessage(Shown(fileName), "Can't Delete File");
                 return false;
             }

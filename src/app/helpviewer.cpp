@@ -1,33 +1,80 @@
 #include "app/helpviewer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QScrollBar>
 #include <QStringConverter>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <string>
+
+#include "app/helppage.h"
+#include "platform/bounded_read.h"
+
 namespace {
 
-// Reads a regular file of at most limit bytes; a null array otherwise.
+// Reads a regular file of at most limit bytes, never opening it by way of Qt (which would wait
+// on a pipe); a null array otherwise.
 QByteArray ReadBounded(const QString &path, qint64 limit)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > limit)
+    std::string bytes;
+    if (limit < 0 || ReadRegularFile(QFile::encodeName(path).toStdString(), std::size_t(limit), bytes) != READ_FILE_OK)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (bytes.empty())
+        return QByteArray("");
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The picture shown for an image that cannot be read or decoded. Never a null image: given one,
+// the document would open the named file itself, whatever it is.
+QImage NoPicture()
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage DecodePicture(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return NoPicture();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return NoPicture();
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(HELP_BROWSER::MAX_PICTURE_MEGABYTES);
+    // Plain pictures only: a drawing format may name files of its own, which its reader
+    // would open by name.
+    static const QList<QByteArray> pictureFormats{"png", "jpeg", "jpg", "gif", "bmp", "ico",
+                                                  "pbm", "pgm", "ppm", "xbm", "xpm"};
+    if (!pictureFormats.contains(reader.format().toLower()))
+        return NoPicture();
+    const QImage image = reader.read();
+    return image.isNull() ? NoPicture() : image;
+}
+
+// The bytes a data: address holds ("data:[type][;base64],payload"), or a null array.
+QByteArray DataUrlBytes(const QUrl &url)
+{
+    const QByteArray encoded = url.toEncoded();
+    const qsizetype comma = encoded.indexOf(',');
+    if (!encoded.startsWith("data:") || comma < 0)
         return {};
-    QByteArray bytes = file.read(limit + 1);
-    if (bytes.size() > limit)
-        return {};
-    if (bytes.isNull())
-        bytes = QByteArray("");
-    return bytes;
+    const QByteArray type = encoded.mid(5, comma - 5).toLower();
+    QByteArray payload = QByteArray::fromPercentEncoding(encoded.mid(comma + 1));
+    if (type.endsWith(";base64"))
+        payload = QByteArray::fromBase64(payload);
+    return payload;
 }
 
 // The entry of dir named name without regard to case (an exact match first), or empty.
@@ -88,13 +135,23 @@ bool HELP_BROWSER::LoadFile(const QString &path)
     const QByteArray bytes = ReadBounded(path, MAX_FILE_SIZE);
     if (bytes.isNull())
         return false;
+    filePath = QFileInfo(path).absoluteFilePath();
+    resourceBytes = 0;
+    styleSheets = 0;
+    setSearchPaths({QFileInfo(filePath).absolutePath()});
+    refused = !HelpPageWithinLimits(bytes);
+    if (refused) {
+        // Never laid out: the page could take the layout past any sane time or stack.
+        const QString name = QFileInfo(filePath).fileName();
+        setPlainText(QStringLiteral("The help file \"%1\" cannot be shown.").arg(name));
+        setWindowTitle(name);
+        return true;
+    }
     // Our own files are UTF-8; anything that is not valid UTF-8 is read as Latin-1.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString html = utf8.decode(bytes);
     if (utf8.hasError())
         html = QString::fromLatin1(bytes);
-    filePath = QFileInfo(path).absoluteFilePath();
-    setSearchPaths({QFileInfo(filePath).absolutePath()});
     setHtml(html);
     QString title = document()->metaInformation(QTextDocument::DocumentTitle);
     if (title.trimmed().isEmpty())
@@ -184,24 +241,26 @@ void HELP_BROWSER::LinkClicked(const QUrl &url)
 
 QVariant HELP_BROWSER::loadResource(int type, const QUrl &name)
 {
-    // A refusal must still be a value: given nothing, the document would open and read the
-    // named file itself, whatever it is and however large.
-    const QVariant refused = type == QTextDocument::StyleSheetResource ? QVariant(QString())
-                             : type == QTextDocument::ImageResource    ? QVariant(QImage())
-                                                                       : QVariant(QByteArray());
-    if (name.scheme() == QLatin1String("data"))
-        return {}; // inline in the page, so no larger than the page itself
+    // Every answer is a value: given nothing, the document would open the named file itself.
     if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
-        return refused;
-    const QString path = LocalPath(name);
-    if (path.isEmpty())
-        return refused;
-    const QByteArray bytes = ReadBounded(path, MAX_FILE_SIZE);
-    if (bytes.isNull())
-        return refused;
-    if (type == QTextDocument::StyleSheetResource)
+        return QVariant(QByteArray());
+    const bool styleSheet = type == QTextDocument::StyleSheetResource;
+    // Style sheets may import others, one inside the other: only so many per page.
+    if (styleSheet && ++styleSheets > MAX_STYLE_SHEETS)
+        return QVariant(QString());
+    QByteArray bytes;
+    if (name.scheme() == QLatin1String("data")) {
+        bytes = DataUrlBytes(name); // inside the page, so no larger than the page itself
+    } else {
+        const QString path = LocalPath(name);
+        const qint64 room = std::min(MAX_FILE_SIZE, MAX_RESOURCE_BYTES - resourceBytes);
+        if (!path.isEmpty() && room > 0)
+            bytes = ReadBounded(path, room);
+        resourceBytes += bytes.size();
+    }
+    if (styleSheet)
         return QString::fromUtf8(bytes);
-    return bytes;
+    return DecodePicture(bytes);
 }
 
 QT_HELP_VIEWER::QT_HELP_VIEWER(QWidget *owner) : owner(owner)

@@ -8,7 +8,7 @@
 // A help file's name may come from a game file, so the viewer shows it and nothing more: it
 // never hands a path or a link to another program, follows only links to local .html files,
 // loads only local images and style sheets, and reads nothing but regular files of bounded
-// size.
+// size, all of them itself: no file is ever opened by name by the text document.
 
 #include <QPointer>
 #include <QString>
@@ -25,9 +25,12 @@ public:
     explicit HELP_BROWSER(QWidget *parent = nullptr);
 
     // Reads and shows the file; false (nothing changed) when it is no readable regular file
-    // of at most MAX_FILE_SIZE bytes.
+    // of at most MAX_FILE_SIZE bytes. A page too large or nested too deeply to lay out in
+    // reasonable time is not shown: the window says that the help file cannot be shown.
     bool LoadFile(const QString &path);
     const QString &FilePath() const { return filePath; }
+    // Whether the file read last was refused as beyond the bounds of a help page.
+    bool Refused() const { return refused; }
 
     // Scrolls to the anchor whose name, else the heading whose text, equals the keyword
     // without regard to case (and runs of blanks); false (at the top) when there is none.
@@ -35,6 +38,11 @@ public:
     void ShowTop();
 
     static constexpr qint64 MAX_FILE_SIZE = 4 * 1024 * 1024;
+    // Everything one page embeds together, and its style sheets (imports included).
+    static constexpr qint64 MAX_RESOURCE_BYTES = 32 * 1024 * 1024;
+    static constexpr int MAX_STYLE_SHEETS = 64;
+    // The memory one decoded picture may take.
+    static constexpr int MAX_PICTURE_MEGABYTES = 64;
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
@@ -45,6 +53,9 @@ private:
     QString LocalPath(const QUrl &url) const;
 
     QString filePath;
+    bool refused = false;
+    qint64 resourceBytes = 0;
+    int styleSheets = 0;
 };
 
 class QT_HELP_VIEWER : public HELP_VIEWER {

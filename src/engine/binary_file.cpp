@@ -1,50 +1,35 @@
 #include "engine/binary_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstring>
 
+#include "platform/bounded_read.h"
+#include "platform/replace_file.h"
+
 BINARY_FILE::BINARY_FILE() = default;
 
-BINARY_FILE::~BINARY_FILE()
+// The replacing file cancels itself when it was not committed.
+BINARY_FILE::~BINARY_FILE() = default;
+
+bool BINARY_FILE::OpenRead(const QString &name)
 {
-    if (saveFile)
-        saveFile->cancelWriting();
+    return OpenRead(QFile::encodeName(name).toStdString());
+}
+
+bool BINARY_FILE::OpenWrite(const QString &name)
+{
+    return OpenWrite(QFile::encodeName(name).toStdString());
 }
 
 bool BINARY_FILE::OpenRead(const std::string &name)
 {
-    return OpenRead(QFile::decodeName(QByteArray::fromStdString(name)));
-}
-
-bool BINARY_FILE::OpenWrite(const std::string &name)
-{
-    return OpenWrite(QFile::decodeName(QByteArray::fromStdString(name)));
-}
-
-bool BINARY_FILE::OpenRead(const QString &name)
-{
     Close();
-    if (name.isEmpty())
+    std::string data;
+    if (ReadRegularFile(name, MAX_READ_SIZE, data) != READ_FILE_OK)
         return false;
-    // Only a regular file is read: a pipe or a device could block or never end.
-    const QFileInfo info(name);
-    if (!info.isFile())
-        return false;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    if (size < 0 || std::uint64_t(size) > MAX_READ_SIZE)
-        return false;
-    // Exactly what the file holds: a buffer of the largest size allowed would be made otherwise.
-    QByteArray data = file.read(size);
-    if (data.size() != size || file.error() != QFileDevice::NoError)
-        return false;
-    OpenBytes(data.toStdString());
+    OpenBytes(std::move(data));
     return true;
 }
 
@@ -57,13 +42,13 @@ void BINARY_FILE::OpenBytes(std::string bytes)
     mode = MODE_READ;
 }
 
-bool BINARY_FILE::OpenWrite(const QString &name)
+bool BINARY_FILE::OpenWrite(const std::string &name)
 {
     Close();
-    if (name.isEmpty())
+    if (name.empty() || name.find('\0') != std::string::npos)
         return false;
-    auto file = std::make_unique<QSaveFile>(name);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<REPLACING_FILE>(name);
+    if (!file->Open())
         return false;
     saveFile = std::move(file);
     buffer.clear();
@@ -76,15 +61,8 @@ bool BINARY_FILE::OpenWrite(const QString &name)
 bool BINARY_FILE::Close()
 {
     bool ok = true;
-    if (mode == MODE_WRITE && saveFile) {
-        qint64 written = saveFile->write(buffer.data(), qint64(buffer.size()));
-        if (written != qint64(buffer.size())) {
-            saveFile->cancelWriting();
-            ok = false;
-        }
-        if (!saveFile->commit())
-            ok = false;
-    }
+    if (mode == MODE_WRITE && saveFile)
+        ok = saveFile->Write(buffer) && saveFile->Commit();
     saveFile.reset();
     mode = MODE_CLOSED;
     buffer.clear();

@@ -7,13 +7,16 @@
 // length the rest of the file cannot hold is refused before anything is allocated.
 // A file opened for writing collects its bytes and replaces the named file only when Close()
 // succeeds, so a failed save never destroys the old file.
+//
+// A name given as bytes is the file's name exactly as the system holds it, whether or not it
+// is valid text; a QString name is encoded as the system encodes file names.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 class QString;
-class QSaveFile;
+class REPLACING_FILE;
 
 class BINARY_FILE {
 public:
@@ -73,7 +76,7 @@ private:
     std::string buffer;
     std::size_t position = 0;
     bool damaged = false;
-    std::unique_ptr<QSaveFile> saveFile;
+    std::unique_ptr<REPLACING_FILE> saveFile;
 };
 
 // The reader of game files, whose integers and flags are 2 bytes wide up to version 13 and

@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -319,14 +320,7 @@ bool PROFILE::WriteString(const std::string &section, const std::string &key, co
         result.append(keyName).append("=").append(value).append(lineEnd);
     }
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(result.data(), qint64(result.size())) != qint64(result.size())) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return ReplaceFile(QFile::encodeName(path).toStdString(), result);
 }
 
 bool PROFILE::WriteInt(const std::string &section, const std::string &key, int value)

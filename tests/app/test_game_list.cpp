@@ -6,6 +6,7 @@
 
 #include "app/game_list.h"
 #include "byte_builder.h"
+#include "full_disk.h"
 #include "platform/messages.h"
 
 namespace {
@@ -186,4 +187,78 @@ TEST_F(GameListTest, DamagedListsNeverReadPastTheFileOrTheTable)
     GAME_LIST capped;
     EXPECT_TRUE(capped.Load());
     EXPECT_EQ(capped.highScoreCount, GAME_LIST::HIGH_SCORES);
+}
+
+namespace {
+// A list with enough in it that its file is far more than a few bytes.
+GAME_LIST SomeList()
+{
+    GAME_LIST list;
+    for (int i = 0; i < 20; ++i)
+        list.games.push_back({"Game " + std::to_string(i), "game" + std::to_string(i) + ".tsl", i % 2 == 0});
+    list.highScoreCount = 1;
+    list.highScores[0] = {"Ann", 52};
+    return list;
+}
+} // namespace
+
+TEST_F(GameListTest, ASaveThatCannotReachTheDiskKeepsTheOldList)
+{
+    const std::string old = "the old list, byte for byte";
+    const auto expectKept = [&](const std::string &directory, std::vector<std::string> entries) {
+        EXPECT_FALSE(SomeList().Save(directory + "/gamelist.dat"));
+        EXPECT_EQ(ReadBytes(directory + "/gamelist.dat"), old);
+        EXPECT_EQ(DirectoryEntries(directory), entries);
+    };
+    // A write that fails part way, as on a full disk.
+    {
+        const std::string here = QFile::encodeName(dir.path()).toStdString();
+        ASSERT_TRUE(WriteBytes(here + "/gamelist.dat", old));
+        FILE_SIZE_LIMIT limit(64);
+        ASSERT_TRUE(limit.Active());
+        expectKept(here, {"gamelist.dat"});
+    }
+    // A real full disk.
+    FULL_DISK disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system needs the superuser";
+    ASSERT_TRUE(WriteBytes(disk.Path("gamelist.dat"), old));
+    disk.Fill();
+    expectKept(disk.Root(), {"filler", "gamelist.dat"});
+    ASSERT_EQ(unlink(disk.Path("filler").c_str()), 0);
+    EXPECT_TRUE(SomeList().Save(disk.Path("gamelist.dat")));
+    GAME_LIST back;
+    ASSERT_TRUE(back.Load(disk.Path("gamelist.dat")));
+    EXPECT_EQ(back.games.Count(), 20);
+}
+
+TEST_F(GameListTest, FileNamesAreBytesFromScanToRemoval)
+{
+    // A name that is no text, beside the name it would be mangled into, and a name that is text.
+    const std::string raw = "\xFFodd.tsl", mangled = "\xEF\xBF\xBDodd.tsl", text = "caf\xC3\xA9.TSL";
+    ASSERT_TRUE(WriteBytes(raw, Header(23, "Raw")));
+    ASSERT_TRUE(WriteBytes(mangled, Header(23, "Mangled")));
+    ASSERT_TRUE(WriteBytes(text, Header(23, "Text")));
+    ASSERT_TRUE(WriteBytes("hidden\xFF", Header(23, "Not a game")));
+    GAME_LIST list;
+    list.games.push_back({"Known", "CAF\xC3\x89.tsl", false}); // the text name in other case
+    list.ScanForGames();
+    EXPECT_EQ(Descriptions(list), "Known|Mangled|Raw|");
+    EXPECT_EQ(list.games[1].fileName, mangled);
+    EXPECT_EQ(list.games[2].fileName, raw);
+
+    // The list keeps the names byte for byte, in a folder whose own name is no text.
+    ASSERT_EQ(mkdir("\xFE", 0755), 0);
+    ASSERT_TRUE(list.Save("\xFE/gamelist.dat"));
+    GAME_LIST back;
+    ASSERT_TRUE(back.Load("\xFE/gamelist.dat"));
+    ASSERT_EQ(back.games.Count(), 3);
+    EXPECT_EQ(back.games[2].fileName, raw);
+
+    // Removing deletes that file and no other.
+    RECORDING_MESSAGE_SINK messages;
+    ASSERT_TRUE(back.RemoveGame(2, true));
+    EXPECT_EQ(ReadBytes(raw), "<no file>");
+    EXPECT_EQ(ReadBytes(mangled), Header(23, "Mangled"));
+    EXPECT_EQ(ReadBytes(text), Header(23, "Text"));
 }

@@ -9,6 +9,15 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/helppage.h"
 #include "app/helpviewer.h"
 
 // Records whether anything asked the desktop to open a URL.
@@ -249,18 +258,29 @@ TEST_F(HelpViewerTest, NoLinkReachesAnotherProgram)
 TEST_F(HelpViewerTest, LoadsOnlyBoundedLocalFilesAsResources)
 {
     Write(dir.filePath(QStringLiteral("pic.png")), "not really a picture");
+    // A drawing may name files of its own: it is not read as a picture.
+    Write(dir.filePath(QStringLiteral("drawing.svg")),
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+          "height=\"8\"><rect width=\"8\" height=\"8\" fill=\"red\"/><image xlink:href=\"/dev/zero\"/></svg>");
+    QImage red(3, 2, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
     QT_HELP_VIEWER viewer;
     ASSERT_TRUE(viewer.Help("GAMES.HLP", HELP_CONTENTS, ""));
     QTextDocument *document = viewer.Window("GAMES.HLP")->document();
-    // A device, a remote address and a missing file give an empty picture; nothing is read.
-    for (const char *url : {"file:///dev/zero", "/dev/zero", "http://example.com/a.png", "nosuch.png"}) {
+    // A device, a remote address, a missing file and one that is no picture all give the empty
+    // picture: never nothing, which would have the document open the file by name itself.
+    for (const char *url : {"file:///dev/zero", "/dev/zero", "http://example.com/a.png", "nosuch.png", "pic.png",
+                            "drawing.svg",
+                            "data:image/png;base64,bm90IGEgcGljdHVyZQ=="}) {
         SCOPED_TRACE(url);
-        const QVariant picture = document->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url)));
-        EXPECT_TRUE(picture.value<QImage>().isNull());
-        EXPECT_TRUE(picture.toByteArray().isEmpty());
+        const QImage picture = document->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url))).value<QImage>();
+        EXPECT_EQ(picture.size(), QSize(1, 1));
+        EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
     }
-    EXPECT_EQ(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic.png"))).toByteArray(),
-              QByteArray("not really a picture"));
+    const QImage shown = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("red.png"))).value<QImage>();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), red);
+    EXPECT_EQ(document->resource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("/dev/zero"))).toString(), QString());
 
     // A page that names a device for its pictures and style is shown all the same.
     Write(dir.filePath(QStringLiteral("HOSTILE.html")),
@@ -271,6 +291,159 @@ TEST_F(HelpViewerTest, LoadsOnlyBoundedLocalFilesAsResources)
     ASSERT_NE(hostile, nullptr);
     hostile->document()->adjustSize(); // lays the page out, pictures included
     EXPECT_TRUE(hostile->toPlainText().contains(QStringLiteral("Hostile")));
+}
+
+namespace {
+// Watches a named pipe while it lives: whoever opens it for reading is let go at once (it reads
+// the end of the pipe), and counted.
+class PIPE_WATCH {
+public:
+    explicit PIPE_WATCH(const QString &path) : path(QFile::encodeName(path).toStdString())
+    {
+        ok = mkfifo(this->path.c_str(), 0644) == 0;
+        if (ok)
+            watcher = std::thread([this] {
+                while (!done) {
+                    const int fd = open(this->path.c_str(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) { // only while a reader has it open
+                        ++readers;
+                        close(fd);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            });
+    }
+    ~PIPE_WATCH()
+    {
+        done = true;
+        if (watcher.joinable())
+            watcher.join();
+    }
+    bool ok = false;
+    std::atomic<int> readers{0};
+
+private:
+    std::string path;
+    std::atomic<bool> done{false};
+    std::thread watcher;
+};
+
+// Shows the page and has it laid out and painted, pictures and all.
+HELP_BROWSER *ShowPage(QT_HELP_VIEWER &viewer, const QString &dir, const QByteArray &html)
+{
+    QFile file(dir + QStringLiteral("/PAGE.html"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size())
+        return nullptr;
+    file.close();
+    viewer.Help("PAGE.HLP", HELP_QUIT, "");
+    if (!viewer.Help("PAGE.HLP", HELP_CONTENTS, ""))
+        return nullptr;
+    HELP_BROWSER *browser = viewer.Window("PAGE.HLP");
+    browser->document()->adjustSize();
+    browser->grab();
+    return browser;
+}
+
+QByteArray Repeat(const char *piece, int times)
+{
+    return QByteArray(piece).repeated(times);
+}
+} // namespace
+
+TEST_F(HelpViewerTest, APictureOrStyleThatIsAPipeIsNeverOpened)
+{
+    PIPE_WATCH picture(dir.filePath(QStringLiteral("pipe.png")));
+    PIPE_WATCH style(dir.filePath(QStringLiteral("pipe.css")));
+    ASSERT_TRUE(picture.ok && style.ok);
+    QT_HELP_VIEWER viewer;
+    HELP_BROWSER *browser = ShowPage(viewer, dir.path(),
+                                     "<html><head><link rel=stylesheet type=text/css href=pipe.css>"
+                                     "<style>@import url(pipe.css); p { background-image: url(pipe.png) }</style></head>"
+                                     "<body background=pipe.png><h1>Piped</h1><img src=pipe.png width=20 height=20>"
+                                     "<img src=\"file:pipe.png\"><table background=pipe.png><tr><td>cell</td></tr></table>"
+                                     "<p>text</p></body></html>");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_FALSE(browser->Refused());
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Piped")));
+    EXPECT_EQ(picture.readers, 0);
+    EXPECT_EQ(style.readers, 0);
+}
+
+TEST_F(HelpViewerTest, APageNestedBeyondReasonIsNotLaidOut)
+{
+    struct PAGE {
+        const char *what;
+        QByteArray html;
+    };
+    const PAGE pages[] = {
+        {"3000 nested tables", Repeat("<table><tr><td>", 3000) + "deep" + Repeat("</td></tr></table>", 3000)},
+        {"50 000 nested lists", Repeat("<ul><li>", 50000) + "deep"},
+        {"nested tables beyond the layout's reach", Repeat("<table><tr><td>", 20) + "deep"},
+        {"one list of 100 000 items", "<ul>" + Repeat("<li>item", 100000) + "</ul>"},
+        {"a table of ten million cells", "<table>" + Repeat("<tr><td colspan=100000>x", 100) + "</table>"},
+        {"a page of 2 MB", Repeat("word ", 400000)},
+    };
+    QT_HELP_VIEWER viewer;
+    for (const PAGE &page : pages) {
+        SCOPED_TRACE(page.what);
+        HELP_BROWSER *browser = ShowPage(viewer, dir.path(), page.html);
+        ASSERT_NE(browser, nullptr);
+        EXPECT_TRUE(browser->Refused());
+        EXPECT_EQ(browser->toPlainText(), QStringLiteral("The help file \"PAGE.html\" cannot be shown."));
+    }
+    // What real help pages hold is shown.
+    const QByteArray fine = "<h1>Fine</h1>" + Repeat("<table><tr><td>", 4) + "nested" + Repeat("</td></tr></table>", 4) +
+                            "<ul>" + Repeat("<li>item<ul><li>sub</ul>", 200) + "</ul>" + Repeat("<p>para<b>bold</b>", 500);
+    HELP_BROWSER *browser = ShowPage(viewer, dir.path(), fine);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_FALSE(browser->Refused());
+    EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("Fine")));
+}
+
+TEST(HelpPageLimits, CountWhatTheLayoutWillMeet)
+{
+    HELP_PAGE_LIMITS limits;
+    limits.maxSize = 4000;
+    limits.maxNesting = 10;
+    limits.maxTableNesting = 2;
+    limits.maxListItems = 5;
+    limits.maxTableCells = 12;
+    struct CASE {
+        const char *html;
+        bool within;
+    };
+    const CASE cases[] = {
+        {"<div><div><div><div><div><div><div><div><div><div>ten</div></div></div></div></div></div></div></div></div></div>", true},
+        {"<div><div><div><div><div><div><div><div><div><div><div>eleven", false},
+        {"<b><b><b><b><b><b><b><b><b><b><b>unclosed inline elements nest", false},
+        {"<div></div><div></div><div></div><div></div><div></div><div></div><div></div><div></div><div></div><div></div><div>", true},
+        {"<p>a<p>b<p>c<p>d<p>e<p>f<p>g<p>h<p>i<p>j<p>k<p>l", true},               // paragraphs end each other
+        {"<p><b>a<p><i>b<p><b>c<p><b>d<p><b>e<p><b>f<p><b>g<p><b>h<p><b>i<p>j<p>k", true}, // and what is open in them
+        {"<ul><li>a<li>b<li>c<li>d<li>e</ul><ul><li>a<li>b<li>c<li>d<li>e</ul>", true}, // items end each other
+        {"<ol><li>a<li>b<li>c<li>d<li>e<li>f</ol>", false},                           // one list too long
+        {"<li>a<li>b<li>c<li>d<li>e<li>f", false},                                     // items of no list count too
+        {"<table><tr><td><table><tr><td>two</table></table>", true},
+        {"<table><tr><td><table><tr><td><table><tr><td>three", false},
+        {"<table></table><table></table><table></table>", true},
+        {"<table><tr><td>1<td>2<td>3<tr><td>4<td>5<td>6<tr><td>7<td>8<td>9<tr><td>a<td>b<td>c</table>", true},
+        {"<table><tr><td>1<td>2<td>3<tr><td>4<td>5<td>6<tr><td>7<td>8<td>9<tr><td>a<td>b<td>c<tr><td>d</table>", false},
+        {"<table><tr><td colspan=6>a<tr><td>b</table>", true},             // a grid of 2 x 6
+        {"<table><tr><td colspan='7'>a<tr><td>b<tr><td>c</table>", false}, // a grid of 3 x 7
+        {"<table><tr><td colspan=99999999999999999999>a</table>", false},
+        {"<!-- <div><div><div><div><div><div><div><div><div><div><div> -->x", true},
+        {"<a title=\"<div><div><div><div><div><div><div><div><div><div><div>\">x</a>", true},
+        {"<div/><div/><div/><div/><div/><div/><div/><div/><div/><div/><div/><div/>", true},
+        {"<br><br><br><br><br><br><br><br><br><br><br><img src=x><hr><hr><hr>", true},
+        {"1 < 2 and 3 <> 4 <<<<<<<<<<<<<<<<<", true},
+        {"<div", true},
+        {"", true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.html);
+        EXPECT_EQ(HelpPageWithinLimits(QByteArrayView(c.html), limits), c.within);
+    }
+    EXPECT_FALSE(HelpPageWithinLimits(QByteArray(4001, 'x'), limits));
+    EXPECT_TRUE(HelpPageWithinLimits(QByteArray(4000, 'x'), limits));
 }
 
 #include "test_help_viewer.moc"

@@ -1,0 +1,18 @@
+#pragma once
+// The one way outside files are read whole: only a regular file (a pipe could block, a device
+// never end), opened without waiting, and only when it holds at most `limit` bytes; exactly the
+// bytes the file holds are read, so nothing larger than the file is ever allocated.
+//
+// The path is bytes, as the system names the file.
+
+#include <cstddef>
+#include <string>
+
+enum READ_FILE_RESULT {
+    READ_FILE_OK,
+    READ_FILE_MISSING,   // no such file
+    READ_FILE_REFUSED,   // not a regular file, or larger than the limit
+    READ_FILE_FAILED     // it could not be opened or read whole
+};
+
+READ_FILE_RESULT ReadRegularFile(const std::string &path, std::size_t limit, std::string &bytes);
