@@ -4,7 +4,7 @@
 
 bool SOLITAIRE_GAME::PlayToBestPile(SOLITAIRE_OBJECT *pile)
 {
-    if (!pile || pile->IsEmpty())
+    if (!pile || !pile->HoldsCards())
         return false;
     if (mustPlayFromStock && CountCards(KIND_STOCK) != 0)
         return false;
@@ -47,4 +47,25 @@ bool SOLITAIRE_GAME::AutoMove()
         movedAny |= moved;
     } while (moved);
     return movedAny;
+}
+
+bool SOLITAIRE_GAME::TryCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target)
+{
+    // Each card of the cells, in cell order, alone: the first that the target takes moves and
+    // leaves its cell empty. An empty cell holds no card to play.
+    for (int cell = 0; cell < source->Count(); ++cell) {
+        const CARD card = source->cards[cell];
+        if (card.IsBlank() || !source->CanTakeCard(cell))
+            continue;
+        const CARD_LIST moving{card};
+        if (!target->CanAccept(moving, objects))
+            continue;
+        BeginUndo(source, target);
+        SetCardAt(source->cards, BLANK_CARD, cell, BLANK_CARD);
+        target->ReceiveDroppedCards(moving);
+        source->SetDirty(true, cell);
+        target->SetDirty(true, -1);
+        return true;
+    }
+    return false;
 }

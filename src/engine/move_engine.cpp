@@ -8,7 +8,7 @@ bool SOLITAIRE_GAME::MayMove(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJ
     const char from = source->Kind();
     if (target->Kind() == KIND_WASTE)
         return from == KIND_STOCK;
-    if (!target->IsEmpty())
+    if (target->HoldsCards())
         return true;
     const bool reservesHoldCards = CountCards(KIND_RESERVE) > 0;
     switch (target->fillFrom) {
@@ -31,7 +31,7 @@ bool SOLITAIRE_GAME::StockGateRefuses(const SOLITAIRE_OBJECT *source, const SOLI
         return true;
     if (target->acceptFromStock == ACCEPT_NO)
         return true;
-    return target->acceptFromStock == ACCEPT_WHEN_EMPTY && !target->IsEmpty();
+    return target->acceptFromStock == ACCEPT_WHEN_EMPTY && target->HoldsCards();
 }
 
 bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos)
@@ -138,12 +138,13 @@ bool SOLITAIRE_GAME::MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *
         return false;
 
     BeginUndo(source, target);
-    if (source->allCardsAvailable) {
-        source->RemoveCardAt(sourcePos);
-        source->SetDirty(true, -1);
-    } else {
+    // A cell keeps its place in the layout, also when every card of the pile may be played.
+    if (source->IsCellPile()) {
         SetCardAt(source->cards, BLANK_CARD, sourcePos, BLANK_CARD);
         source->SetDirty(true, sourcePos);
+    } else {
+        source->RemoveCardAt(sourcePos);
+        source->SetDirty(true, -1);
     }
     if (cellTarget) {
         target->PlaceAt(card, targetPos);
@@ -178,6 +179,12 @@ bool SOLITAIRE_GAME::MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJEC
 
 bool SOLITAIRE_GAME::TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
 {
+    // A cell pile takes a card only into a cell that a drag names; one gives its cards one at a
+    // time, each cell keeping its place.
+    if (target->IsCellPile())
+        return false;
+    if (source->IsCellPile())
+        return count > 0 && TryCellCardTo(source, target);
     const char toKind = target->Kind();
     BeginUndo(source, target);
     CARD_LIST moving;

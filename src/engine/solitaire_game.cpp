@@ -101,7 +101,7 @@ int SOLITAIRE_GAME::CountCards(char kind) const
     int total = 0;
     for (SOLITAIRE_OBJECT *pile : objects)
         if (pile->Kind() == kind)
-            total += pile->Count();
+            total += pile->RealCardCount();
     return total;
 }
 

@@ -90,7 +90,9 @@ public:
     // the first other pile that does.
     bool PlayToBestPile(SOLITAIRE_OBJECT *pile);
     // One attempt to move up to count top cards of the source onto the target, shortening the
-    // run as the source allows; one undo step when it succeeds.
+    // run as the source allows; one undo step when it succeeds. A cell pile gives one card, the
+    // first of its cells that the target takes, and its cell stays, empty; a cell pile takes
+    // nothing this way.
     bool TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
     // Moves cards to the foundations, pass after pass, until nothing more moves.
     bool AutoMove();
@@ -101,4 +103,6 @@ private:
     bool ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos);
     bool MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos);
     bool MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int targetPos);
+    // TryMoveTo from a cell pile: the first card of its cells that the target takes.
+    bool TryCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target);
 };
