@@ -207,9 +207,8 @@ TEST(Collector, OldAndDamagedRecords)
          "from version 17 no flag"},
         {23, 4, record(4, SUIT_ANY, RANK_ANY, 0x102, 0, false), SUIT_ANY, RANK_ANY, COLLECT_N_OF_SUIT,
          {}, "the wildcards stay; the condition's low byte"},
-        {23, 4, record(4, 9, 13, 7, 0, false), SUIT_SPADES, RANK_ACE, COLLECT_ANY, {},
-         "a suit, rank or condition that names none becomes a safe default"},
-        {13, 2, record(2, -2, -40, 200, 0, true), SUIT_SPADES, RANK_ACE, COLLECT_ANY, {}, "also 2 bytes wide"},
+        {23, 4, record(4, 9, 13, 7, 0, false), 9, 13, 7, {}, "a suit, rank or condition that names none is kept"},
+        {13, 2, record(2, -2, -40, 200, 0, true), -2, -40, 200, {}, "also 2 bytes wide"},
     };
     for (const CASE &c : cases) {
         SIZED_INT_BINARY_FILE in;
@@ -485,7 +484,7 @@ TEST(Popper, OldAndDamagedRecords)
          {DEAL_OBJECT(2, ANY_CARD, DEAL_CARDS_UP)}, "2 bytes wide, sign-extended"},
         {13, 2, BYTES().i16(RANK_ACE).i16(4).i16(1).i16(3).i16(0), RANK_ACE, 4, true, {down3}, "only face down"},
         {17, 4, BYTES().i32(RANK_5).i32(2).i32(0), RANK_5, 2, false, {}, "from version 17 no old counts"},
-        {23, 4, BYTES().i32(13).i32(4).i32(0), RANK_ACE, 4, false, {}, "a rank that names none becomes the Ace"},
+        {23, 4, BYTES().i32(13).i32(4).i32(0), 13, 4, false, {}, "a rank that names none is kept"},
         {23, 4, BYTES().i32(RANK_ANY).i32(4).i32(0), RANK_ANY, 4, false, {}, "the wildcard stays"},
     };
     for (const CASE &c : cases) {

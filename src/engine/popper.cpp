@@ -86,10 +86,8 @@ void POPPER::WriteSettings(BINARY_FILE &file) const
 
 bool POPPER::ReadSettings(SIZED_INT_BINARY_FILE &file, int version)
 {
-    int rank;
-    file.ReadInt(rank);
-    // A rank that names none (only a damaged file holds one) becomes the default.
-    rankToAccept = rank >= RANK_ANY && rank < RANK_COUNT ? rank : RANK_ACE;
+    // A rank that names none is kept as stored: such a popper takes no card.
+    file.ReadInt(rankToAccept);
     file.ReadInt(numberToAccept);
     file.ReadBool(doneWhenFull);
     if (version < 17) {
