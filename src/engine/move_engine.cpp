@@ -10,17 +10,27 @@ bool SOLITAIRE_GAME::MayMove(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJ
         return from == KIND_STOCK;
     if (target->HoldsCards())
         return true;
-    const bool reservesHoldCards = CountCards(KIND_RESERVE) > 0;
+    // Only the rules that wait for the reserves look at them.
     switch (target->fillFrom) {
     case FILL_FROM_RESERVE_ONLY:
         return from == KIND_RESERVE;
     case FILL_FROM_RESERVE_THEN_ANY:
-        return reservesHoldCards ? from == KIND_RESERVE : true;
+        return from == KIND_RESERVE || !ReservesHoldCards();
     case FILL_FROM_RESERVE_THEN_WASTE:
-        return reservesHoldCards ? from == KIND_RESERVE : from == KIND_WASTE;
+        if (from != KIND_RESERVE && from != KIND_WASTE)
+            return false;
+        return ReservesHoldCards() == (from == KIND_RESERVE);
     default:
         return true;
     }
+}
+
+bool SOLITAIRE_GAME::ReservesHoldCards() const
+{
+    for (const SOLITAIRE_OBJECT *pile : objects)
+        if (pile->Kind() == KIND_RESERVE && pile->HoldsCards())
+            return true;
+    return false;
 }
 
 bool SOLITAIRE_GAME::StockGateRefuses(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJECT *target) const
@@ -67,7 +77,14 @@ bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *targe
     }
     if (n <= 0)
         return false;
-    return TryMoveTo(source, n, target);
+    BeginUndo(source, target);
+    const int accepted = AcceptedRun(source, n, target);
+    if (accepted == 0) {
+        DropUndo();
+        return false;
+    }
+    MoveRun(source, accepted, target);
+    return true;
 }
 
 bool SOLITAIRE_GAME::ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos)
@@ -177,33 +194,37 @@ bool SOLITAIRE_GAME::MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJEC
     return true;
 }
 
-bool SOLITAIRE_GAME::TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+int SOLITAIRE_GAME::AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
 {
-    // A cell pile takes a card only into a cell that a drag names; one gives its cards one at a
-    // time, each cell keeping its place.
-    if (target->IsCellPile())
-        return false;
-    if (source->IsCellPile())
-        return count > 0 && TryCellCardTo(source, target);
+    // Each length is offered as the cards lie after it left the source, and given back.
     const char toKind = target->Kind();
-    BeginUndo(source, target);
     CARD_LIST moving;
     int n = count;
     while (n > 0) {
         source->TakeTopCards(n, moving);
-        if (target->CanAccept(moving, objects)) {
-            target->ReceiveDroppedCards(moving);
-            source->AfterCardsTaken();
-            source->SetDirty(true, -1);
-            target->SetDirty(true, -1);
-            return true;
-        }
+        const bool accepted = target->CanAccept(moving, objects);
         source->ReturnCards(moving);
         moving.clear();
+        if (accepted)
+            return n;
         --n;
         if (n >= 1 && !source->CanMoveCount(n, toKind))
             n = source->CanMoveCount(1, toKind) ? 1 : 0;
     }
-    DropUndo();
-    return false;
+    return 0;
+}
+
+void SOLITAIRE_GAME::MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+{
+    CARD_LIST moving;
+    source->TakeTopCards(count, moving);
+    target->ReceiveDroppedCards(moving);
+    source->AfterCardsTaken();
+    source->SetDirty(true, -1);
+    target->SetDirty(true, -1);
+}
+
+bool SOLITAIRE_GAME::TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+{
+    return PlayTo(source, count, target, false);
 }

@@ -103,6 +103,17 @@ private:
     bool ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos);
     bool MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos);
     bool MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int targetPos);
-    // TryMoveTo from a cell pile: the first card of its cells that the target takes.
-    bool TryCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target);
+    // Whether any reserve holds a card.
+    bool ReservesHoldCards() const;
+    // The longest run, from count down as the source allows, that the target takes; 0 for none.
+    // The source is as before when it returns.
+    int AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // Moves the top count cards of the source onto the target, which takes them.
+    void MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // One try of right-click play or Auto Move: the run the target takes, moved as one undo
+    // step when MayMove allows it (asked only when gated, and only once the target takes the
+    // cards). TryMoveTo is the same try without the gate.
+    bool PlayTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target, bool gated);
+    // PlayTo from a cell pile: the first card of its cells that the target takes.
+    bool PlayCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, bool gated);
 };
