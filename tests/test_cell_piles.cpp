@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/card_picker.h"
 #include "game_builder.h"
 #include "pile_kinds.h"
 
@@ -158,6 +159,33 @@ TEST(CellPiles, NothingGathersDiscardsOrScoresAnEmptyCell)
              EXPECT_FALSE(game.PlayToBestPile(draw)) << "the Six does not start a foundation";
              EXPECT_EQ(Codes(f), "");
              EXPECT_EQ(Codes(draw), "-- 6H");
+         }},
+        {"a card dragged out of a grid whose every card is available leaves its cell empty",
+         [](SOLITAIRE_GAME &game) {
+             RESERVE *grid = AddPile<RESERVE>(game, 0, 0);
+             grid->allCardsAvailable = true;
+             LayAsCells(*grid, 0);
+             grid->cards = CellCards("4D 5D 6D");
+             TABLEAU *t = AddPile<TABLEAU>(game, 100, 0);
+             t->emptySpaceRule = EMPTY_ANY_CARD;
+             ASSERT_TRUE(game.MoveCards(grid, t, 1, 0));
+             EXPECT_EQ(Codes(grid), "4D -- 6D");
+             EXPECT_EQ(Codes(t), "5D");
+         }},
+        {"a card drawn onto a draw pile laid out as cells fills its first empty cell",
+         [](SOLITAIRE_GAME &game) {
+             struct FIRST_CARD : CARD_PICKER {
+                 FIRST_CARD() { SetCardPicker(this); }
+                 ~FIRST_CARD() override { SetCardPicker(nullptr); }
+                 int PickCard(const CARD_LIST &) override { return 0; }
+             } picker;
+             DRAW_CARD *draw = AddPile<DRAW_CARD>(game, 0, 0);
+             LayAsCells(*draw, 0);
+             draw->cards = CellCards("7S -- 8S");
+             TABLEAU *t = AddPile<TABLEAU>(game, 100, 0);
+             t->cards = Cards("9H");
+             ASSERT_TRUE(game.MoveCards(t, draw, 0, 0));
+             EXPECT_EQ(Codes(draw), "7S 9H 8S");
          }},
         {"foundations and collectors laid out as cells score their real cards",
          [](SOLITAIRE_GAME &game) {

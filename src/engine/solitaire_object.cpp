@@ -272,7 +272,9 @@ void SOLITAIRE_OBJECT::AddCardToLayout(const CARD &card)
 
 int SOLITAIRE_OBJECT::CountRank(int rank) const
 {
-    return int(std::count_if(cards.begin(), cards.end(), [rank](const CARD &c) { return c.rank == rank && !c.IsBlank(); }));
+    // An empty cell holds a blank of Ace rank, which is no Ace.
+    return int(std::count_if(cards.begin(), cards.end(),
+                             [rank](const CARD &c) { return c.rank == rank && !c.IsBlank(); }));
 }
 
 int SOLITAIRE_OBJECT::CountSuit(int suit) const
