@@ -189,3 +189,30 @@ TEST_F(Autoplay, RefusedTriesLeaveTheHistoryAsItWas)
     EXPECT_EQ(Codes(clubs), "");
     EXPECT_EQ(Codes(t), "AC 5D");
 }
+
+// An empty foundation that waits for the reserves: once Auto Move has brought the last reserve
+// card home, a later pile may fill it in the same pass.
+TEST_F(Autoplay, AFoundationWaitingForTheReservesOpensWhenTheyEmpty)
+{
+    FOUNDATION *waiting = Foundation("");
+    waiting->fillFrom = FILL_FROM_RESERVE_THEN_ANY;
+    FOUNDATION *clubs = Foundation("AC");
+    TABLEAU *first = Tableau("AD"); // asked while the reserve still holds its card
+    RESERVE *reserve = AddPile<RESERVE>(game, 0, 0);
+    TABLEAU *t = Tableau("AH");
+
+    reserve->cards = Cards("KD"); // it cannot go home
+    EXPECT_FALSE(game.PlayToBestPile(t));
+    EXPECT_FALSE(game.AutoMove());
+    EXPECT_EQ(Codes(waiting), "");
+
+    reserve->cards = Cards("2C");
+    EXPECT_TRUE(game.AutoMove());
+    EXPECT_EQ(Codes(clubs), "2C AC");
+    EXPECT_EQ(Codes(waiting), "AH");
+    EXPECT_TRUE(reserve->IsEmpty());
+    EXPECT_TRUE(t->IsEmpty());
+    EXPECT_EQ(Codes(first), "AD");
+    ASSERT_EQ(game.undoList.Count(), 2);
+    EXPECT_TRUE(UsesPile(game.undoList[0], t)) << "the Heart after the reserve's card";
+}

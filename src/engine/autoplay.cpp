@@ -6,6 +6,23 @@
 
 #include "engine/solitaire_game.h"
 
+// Lets the game remember whether the reserves hold cards for as long as it lives.
+struct SOLITAIRE_GAME::RESERVES_KNOWN {
+    SOLITAIRE_GAME &game;
+    explicit RESERVES_KNOWN(SOLITAIRE_GAME &g) : game(g)
+    {
+        game.reservesRemembered = true;
+        game.reservesKnown = -1;
+    }
+    ~RESERVES_KNOWN()
+    {
+        game.reservesRemembered = false;
+        game.reservesKnown = -1;
+    }
+    RESERVES_KNOWN(const RESERVES_KNOWN &) = delete;
+    RESERVES_KNOWN &operator=(const RESERVES_KNOWN &) = delete;
+};
+
 bool SOLITAIRE_GAME::PlayTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target, bool gated)
 {
     // A cell pile takes a card only into a cell that a drag names; one gives its cards one at a
@@ -19,6 +36,8 @@ bool SOLITAIRE_GAME::PlayTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJEC
         return false;
     BeginUndo(source, target);
     MoveRun(source, accepted, target);
+    if (source->Kind() == KIND_RESERVE)
+        reservesKnown = -1;
     return true;
 }
 
@@ -40,6 +59,8 @@ bool SOLITAIRE_GAME::PlayCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *
         target->ReceiveDroppedCards(moving);
         source->SetDirty(true, cell);
         target->SetDirty(true, -1);
+        if (source->Kind() == KIND_RESERVE)
+            reservesKnown = -1;
         return true;
     }
     return false;
@@ -51,6 +72,7 @@ bool SOLITAIRE_GAME::PlayToBestPile(SOLITAIRE_OBJECT *pile)
         return false;
     if (mustPlayFromStock && CountCards(KIND_STOCK) != 0)
         return false;
+    const RESERVES_KNOWN remembered(*this);
 
     const int toFoundation = pile->MovableCount(KIND_FOUNDATION);
     if (toFoundation > 0)
@@ -75,6 +97,7 @@ bool SOLITAIRE_GAME::AutoMove()
         if (pile->Kind() == KIND_FOUNDATION)
             foundations.push_back(pile);
 
+    const RESERVES_KNOWN remembered(*this);
     bool movedAny = false;
     bool moved;
     do {

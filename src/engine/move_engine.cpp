@@ -27,10 +27,18 @@ bool SOLITAIRE_GAME::MayMove(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJ
 
 bool SOLITAIRE_GAME::ReservesHoldCards() const
 {
-    for (const SOLITAIRE_OBJECT *pile : objects)
-        if (pile->Kind() == KIND_RESERVE && pile->HoldsCards())
-            return true;
-    return false;
+    if (reservesRemembered && reservesKnown >= 0)
+        return reservesKnown != 0;
+    bool held = false;
+    for (const SOLITAIRE_OBJECT *pile : objects) {
+        if (pile->Kind() == KIND_RESERVE && pile->HoldsCards()) {
+            held = true;
+            break;
+        }
+    }
+    if (reservesRemembered)
+        reservesKnown = held ? 1 : 0;
+    return held;
 }
 
 bool SOLITAIRE_GAME::StockGateRefuses(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJECT *target) const

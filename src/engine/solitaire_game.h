@@ -103,8 +103,12 @@ private:
     bool ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos);
     bool MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos);
     bool MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int targetPos);
-    // Whether any reserve holds a card.
+    // Whether any reserve holds a card. While right-click play or Auto Move looks for targets
+    // the answer is learnt once and forgotten only when a reserve gives a card.
     bool ReservesHoldCards() const;
+    struct RESERVES_KNOWN;
+    mutable int reservesKnown = -1;
+    bool reservesRemembered = false;
     // The longest run, from count down as the source allows, that the target takes; 0 for none.
     // The source is as before when it returns.
     int AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
