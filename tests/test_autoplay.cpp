@@ -1,9 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "classic_games.h"
+#include "engine/popper.h"
 #include "test_pile.h"
 
 namespace {
+// A popper that counts the states it hands to the undo history.
+struct COUNTING_POPPER : POPPER {
+    mutable int handedOut = 0;
+    std::unique_ptr<UNDO_STATE> SaveUndoState() const override
+    {
+        ++handedOut;
+        return POPPER::SaveUndoState();
+    }
+};
+
+// The history as the player could get it back: every step's piles and their saved cards.
+std::vector<std::string> History(const SOLITAIRE_GAME &game)
+{
+    std::vector<std::string> steps;
+    for (const UNDO_STRUCT &step : game.undoList) {
+        std::string s;
+        for (const UNDO_OBJECT &o : step.objects)
+            s += std::to_string(game.objects.IndexOf(o.object)) + ":" + Codes(o.cards) + "|";
+        s += std::to_string(step.specials.size());
+        steps.push_back(s);
+    }
+    return steps;
+}
+
 struct Autoplay : ::testing::Test {
     SOLITAIRE_GAME game;
     FOUNDATION *Foundation(const std::string &cards)
@@ -119,4 +144,75 @@ TEST_F(Autoplay, AutoMoveGivesOneCardPerPilePerPass)
     EXPECT_EQ(Codes(a), "AH 2H 3H");
     EXPECT_EQ(Codes(b), "AS");
     EXPECT_FALSE(game.Undo());
+}
+
+// Tries that every target refuses make no undo step and copy no pile for one: the history after
+// them is exactly the history before, and undo goes on from it as if they had not been made.
+TEST_F(Autoplay, RefusedTriesLeaveTheHistoryAsItWas)
+{
+    FOUNDATION *clubs = Foundation("");
+    FOUNDATION *hearts = Foundation("");
+    hearts->fillFrom = FILL_FROM_RESERVE_THEN_ANY;
+    TABLEAU *t = Tableau("AC 5D");
+    COUNTING_POPPER *popper = AddPile<COUNTING_POPPER>(game, 0, 0);
+    popper->cards = Cards("9S 3h"); // its top card may go, but no foundation takes a Nine
+    TABLEAU *hold = Tableau("KS QD");
+    RESERVE *reserve = AddPile<RESERVE>(game, 0, 0);
+    reserve->cards = Cards("4c");
+
+    ASSERT_TRUE(game.AutoMove()); // the Ace of Clubs: a history of one step
+    const auto history = History(game);
+    const auto position = std::vector<std::string>{Codes(clubs), Codes(hearts), Codes(t), Codes(popper),
+                                                   Codes(hold), Codes(reserve)};
+    const int handedOut = popper->handedOut;
+
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(game.AutoMove());
+        EXPECT_FALSE(game.PlayToBestPile(popper));
+        EXPECT_FALSE(game.PlayToBestPile(hold));
+        EXPECT_FALSE(game.TryMoveTo(popper, 1, clubs));
+    }
+    EXPECT_EQ(History(game), history);
+    EXPECT_EQ(popper->handedOut, handedOut) << "a refused try saved the popper for undo";
+    EXPECT_EQ(position, (std::vector<std::string>{Codes(clubs), Codes(hearts), Codes(t), Codes(popper),
+                                                  Codes(hold), Codes(reserve)}));
+
+    // a move after them is one more step on the same history, and undo walks back through it
+    t->cards = Cards("2C");
+    ASSERT_TRUE(game.AutoMove());
+    EXPECT_EQ(Codes(clubs), "2C AC");
+    ASSERT_EQ(game.undoList.Count(), int(history.size()) + 1);
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(History(game), history);
+    while (game.Undo()) {
+    }
+    EXPECT_EQ(Codes(clubs), "");
+    EXPECT_EQ(Codes(t), "AC 5D");
+}
+
+// An empty foundation that waits for the reserves: once Auto Move has brought the last reserve
+// card home, a later pile may fill it in the same pass.
+TEST_F(Autoplay, AFoundationWaitingForTheReservesOpensWhenTheyEmpty)
+{
+    FOUNDATION *waiting = Foundation("");
+    waiting->fillFrom = FILL_FROM_RESERVE_THEN_ANY;
+    FOUNDATION *clubs = Foundation("AC");
+    TABLEAU *first = Tableau("AD"); // asked while the reserve still holds its card
+    RESERVE *reserve = AddPile<RESERVE>(game, 0, 0);
+    TABLEAU *t = Tableau("AH");
+
+    reserve->cards = Cards("KD"); // it cannot go home
+    EXPECT_FALSE(game.PlayToBestPile(t));
+    EXPECT_FALSE(game.AutoMove());
+    EXPECT_EQ(Codes(waiting), "");
+
+    reserve->cards = Cards("2C");
+    EXPECT_TRUE(game.AutoMove());
+    EXPECT_EQ(Codes(clubs), "2C AC");
+    EXPECT_EQ(Codes(waiting), "AH");
+    EXPECT_TRUE(reserve->IsEmpty());
+    EXPECT_TRUE(t->IsEmpty());
+    EXPECT_EQ(Codes(first), "AD");
+    ASSERT_EQ(game.undoList.Count(), 2);
+    EXPECT_TRUE(UsesPile(game.undoList[0], t)) << "the Heart after the reserve's card";
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "byte_builder.h"
+#include "engine/card_picker.h"
 #include "engine/collector.h"
+#include "engine/draw_card.h"
+#include "engine/reserve.h"
 #include "engine/popper.h"
 #include "game_builder.h"
 
@@ -204,9 +207,8 @@ TEST(Collector, OldAndDamagedRecords)
          "from version 17 no flag"},
         {23, 4, record(4, SUIT_ANY, RANK_ANY, 0x102, 0, false), SUIT_ANY, RANK_ANY, COLLECT_N_OF_SUIT,
          {}, "the wildcards stay; the condition's low byte"},
-        {23, 4, record(4, 9, 13, 7, 0, false), SUIT_SPADES, RANK_ACE, COLLECT_ANY, {},
-         "a suit, rank or condition that names none becomes a safe default"},
-        {13, 2, record(2, -2, -40, 200, 0, true), SUIT_SPADES, RANK_ACE, COLLECT_ANY, {}, "also 2 bytes wide"},
+        {23, 4, record(4, 9, 13, 7, 0, false), 9, 13, 7, {}, "a suit, rank or condition that names none is kept"},
+        {13, 2, record(2, -2, -40, 200, 0, true), -2, -40, 200, {}, "also 2 bytes wide"},
     };
     for (const CASE &c : cases) {
         SIZED_INT_BINARY_FILE in;
@@ -308,6 +310,9 @@ TEST(Popper, ACardTakenIsBuriedAndTheTopPops)
     for (const CASE &c : cases) {
         POPPER p;
         p.cards = Cards(c.before);
+        // the bottom cards it counted lie buried
+        for (int i = 0; i < std::min(c.accepted, p.Count()); ++i)
+            p.cards[p.Count() - 1 - i].buried = true;
         p.acceptedCount = c.accepted;
         p.numberToAccept = c.quota;
         ASSERT_TRUE(p.CanAccept(Cards(c.dropped), PILE_LIST{})) << c.why;
@@ -343,6 +348,62 @@ TEST(Popper, OnlyAFaceUpTopCardLeavesAndNothingTurnsUpBehindIt)
 
     popper->cards.clear();
     EXPECT_EQ(popper->MovableCount(KIND_TABLEAU), 0);
+}
+
+// Cards may leave a popper from below its top: a draw pile takes any of them, and so does a drag
+// when all its cards are available. What it buried stays known, and an Ace that comes up later
+// is buried and counted, and undo gives back both.
+TEST(Popper, CardsDrawnFromBelowTheTopLeaveTheBuriedOnesKnown)
+{
+    struct SCRIPTED_PICKER : CARD_PICKER {
+        int pick = -1;
+        SCRIPTED_PICKER() { SetCardPicker(this); }
+        ~SCRIPTED_PICKER() override { SetCardPicker(nullptr); }
+        int PickCard(const CARD_LIST &) override { return pick; }
+    } picker;
+    for (bool allAvailable : {false, true}) {
+        SCOPED_TRACE(allAvailable ? "all cards available" : "a draw pile");
+        SOLITAIRE_GAME game;
+        POPPER *popper = AddPile<POPPER>(game, 0, 0);
+        popper->allCardsAvailable = allAvailable;
+        TABLEAU *aces = AddTableau(game, 100, 0, 0, 0);
+        DRAW_CARD *draw = AddPile<DRAW_CARD>(game, 200, 0);
+        draw->maxDraws = 5;
+        RESERVE *aside = AddPile<RESERVE>(game, 300, 0);
+        aside->canPlayTo = true;
+        popper->cards = Cards("9h ac");
+        aces->cards = Cards("AS AH AD");
+
+        ASSERT_TRUE(game.MoveCards(aces, popper, 0, 0));
+        ASSERT_TRUE(game.MoveCards(aces, popper, 0, 0));
+        EXPECT_EQ(Codes(popper), "9H ac AS AH");
+        EXPECT_EQ(game.Score(), 2);
+        // the first Ace it buried leaves from below the top
+        if (allAvailable) {
+            ASSERT_TRUE(game.MoveCards(popper, aside, 2, 0));
+        } else {
+            picker.pick = 2;
+            ASSERT_TRUE(game.MoveCards(popper, draw, 0, 0));
+        }
+        EXPECT_EQ(Codes(popper), "9H ac AH");
+        // the top card goes away; the face-down Ace beneath it was never taken
+        ASSERT_TRUE(game.MoveCards(popper, aside, 0, 0));
+        EXPECT_EQ(Codes(popper), "ac AH");
+
+        const auto before = Codes(popper);
+        ASSERT_TRUE(game.MoveCards(aces, popper, 0, 0));
+        EXPECT_EQ(Codes(popper), "AH AD AC") << "the Ace that came up is buried too";
+        EXPECT_EQ(popper->acceptedCount, 4);
+        EXPECT_EQ(game.Score(), 4);
+        EXPECT_FALSE(popper->CanAccept(Cards("AC"), game.objects));
+
+        ASSERT_TRUE(game.Undo());
+        EXPECT_EQ(Codes(popper), before);
+        EXPECT_EQ(popper->acceptedCount, 2);
+        ASSERT_TRUE(game.MoveCards(aces, popper, 0, 0));
+        EXPECT_EQ(Codes(popper), "AH AD AC");
+        EXPECT_EQ(popper->acceptedCount, 4);
+    }
 }
 
 TEST(Popper, UndoRestoresTheCardsAndTheCount)
@@ -423,7 +484,7 @@ TEST(Popper, OldAndDamagedRecords)
          {DEAL_OBJECT(2, ANY_CARD, DEAL_CARDS_UP)}, "2 bytes wide, sign-extended"},
         {13, 2, BYTES().i16(RANK_ACE).i16(4).i16(1).i16(3).i16(0), RANK_ACE, 4, true, {down3}, "only face down"},
         {17, 4, BYTES().i32(RANK_5).i32(2).i32(0), RANK_5, 2, false, {}, "from version 17 no old counts"},
-        {23, 4, BYTES().i32(13).i32(4).i32(0), RANK_ACE, 4, false, {}, "a rank that names none becomes the Ace"},
+        {23, 4, BYTES().i32(13).i32(4).i32(0), 13, 4, false, {}, "a rank that names none is kept"},
         {23, 4, BYTES().i32(RANK_ANY).i32(4).i32(0), RANK_ANY, 4, false, {}, "the wildcard stays"},
     };
     for (const CASE &c : cases) {

@@ -114,7 +114,8 @@ TEST(Deck, DamagedRecords)
     BYTES().i32(1).i32(0x7FFFFFFF).OpenIn(in);
     DECK d = NEW_GAME_DECK;
     EXPECT_TRUE(d.Read(in));
-    EXPECT_EQ(d.numberOfDecks, MAX_DECKS);
+    EXPECT_EQ(d.numberOfDecks, 0x7FFFFFFF) << "kept as stored";
+    EXPECT_EQ(d.CardCount(), MAX_DECKS * 52) << "only what is built is bounded";
 
     BYTES().i32(1).OpenIn(in);
     EXPECT_FALSE(d.Read(in)); // cut short: a five-suit deck of no decks, and the read fails

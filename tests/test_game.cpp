@@ -63,6 +63,12 @@ TEST(Game, WinsOnExactlyEveryCard)
     game.allCardsToWin = false;
     game.cardsToWin = 100;
     EXPECT_TRUE(game.IsWon());
+
+    // every card that was built: no more decks than the bound, however many the file names
+    game.allCardsToWin = true;
+    game.deck.numberOfDecks = 257;
+    Fill(*p, MAX_DECKS * 65);
+    EXPECT_TRUE(game.IsWon());
 }
 
 TEST(Game, HitOrderAndDrawingOrder)

@@ -563,3 +563,98 @@ TEST_F(GameFileTest, AGameIsSavedAndLoadedUnderANameThatIsNoText)
     EXPECT_EQ(back.fileName, name);
     EXPECT_EQ(Bytes(back), Bytes(*game));
 }
+
+// Values outside their tables, as a file may hold them: each is kept as read, does in play what
+// such a value does, and comes back unchanged when the game is saved again.
+TEST_F(GameFileTest, ValuesOutsideTheirTablesAreKeptPlayedAndSavedBackByteForByte)
+{
+    SOLITAIRE_GAME made;
+    made.extraFlag = 7;
+    made.deck.numberOfDecks = 257;
+    STOCK *stock = AddPile<STOCK>(made, 10, 10);
+    stock->turnTo = 9;
+    ROW_COLUMN *row = AddPile<ROW_COLUMN>(made, 10, 130);
+    row->dealFrom = 2;
+    COLLECTOR *suit9 = AddPile<COLLECTOR>(made, 90, 10);
+    suit9->anySuitStart = false;
+    suit9->startSuit = 9;
+    suit9->dropCondition = 9;
+    suit9->dropCount = 5;
+    COLLECTOR *rank99 = AddPile<COLLECTOR>(made, 170, 10);
+    rank99->bySuit = false;
+    rank99->byRank = true;
+    rank99->startRank = 99;
+    rank99->dropCondition = COLLECT_ANY;
+    COLLECTOR *anything = AddPile<COLLECTOR>(made, 250, 10);
+    anything->bySuit = false;
+    anything->dropCondition = 100;
+    anything->dropCount = 3;
+    POPPER *popper = AddPile<POPPER>(made, 330, 10);
+    popper->rankToAccept = 99;
+    TABLEAU *tableau = AddPile<TABLEAU>(made, 410, 10);
+    tableau->fillFrom = 9;
+    tableau->acceptFromStock = 9;
+    tableau->emptySpaceRule = 9;
+    tableau->buildSequence = BUILD_RANKSUIT{99, 1, false, 99};
+    tableau->dealList.items = {DEAL_OBJECT(3, ANY_CARD, 99), DEAL_OBJECT(1, ANY_CARD, DEAL_CARDS_UP)};
+    TABLEAU *laidOut = AddPile<TABLEAU>(made, 490, 10);
+    laidOut->grow = 9;
+    laidOut->RecalcSize();
+    PYRAMID *pyramid = AddPile<PYRAMID>(made, 10, 300);
+    pyramid->pairRankRelation = 99;
+    pyramid->pairSuitRelation = 99;
+    DISCARDER *discarder = AddPile<DISCARDER>(made, 300, 300);
+    discarder->rules.items = {DISCARD_RULE(99, 2, 13, ANY_CARD, BUILD_RANKSUIT{}, true)};
+    const std::string stored = Bytes(made);
+
+    SOLITAIRE_GAME game;
+    ASSERT_TRUE(LoadBytes(game, stored, "outside.tsl"));
+    ASSERT_EQ(game.objects.Count(), made.objects.Count());
+    EXPECT_EQ(game.extraFlag, 7);
+    EXPECT_EQ(game.deck.numberOfDecks, 257);
+    const auto at = [&game](int i) { return game.objects.At(i); };
+    EXPECT_EQ(static_cast<STOCK *>(at(0))->turnTo, 9);
+    EXPECT_EQ(static_cast<ROW_COLUMN *>(at(1))->dealFrom, 2);
+    EXPECT_EQ(static_cast<COLLECTOR *>(at(2))->startSuit, 9);
+    EXPECT_EQ(static_cast<COLLECTOR *>(at(2))->dropCondition, 9);
+    EXPECT_EQ(static_cast<COLLECTOR *>(at(3))->startRank, 99);
+    EXPECT_EQ(static_cast<COLLECTOR *>(at(4))->dropCondition, 100);
+    EXPECT_EQ(static_cast<POPPER *>(at(5))->rankToAccept, 99);
+    const auto *t = static_cast<TABLEAU *>(at(6));
+    EXPECT_EQ(t->fillFrom, 9);
+    EXPECT_EQ(t->acceptFromStock, 9);
+    EXPECT_EQ(t->emptySpaceRule, 9);
+    EXPECT_EQ(t->buildSequence, (BUILD_RANKSUIT{99, 1, false, 99}));
+    EXPECT_EQ(t->dealList.items[0].action, 99);
+    EXPECT_EQ(at(7)->grow, 9);
+    EXPECT_EQ(static_cast<PYRAMID *>(at(8))->pairRankRelation, 99);
+    EXPECT_EQ(static_cast<DISCARDER *>(at(9))->rules.items[0].action, 99);
+
+    // In play: no more decks are built than the bound, a row that deals from neither end is
+    // dealt nothing, a deal rule of no known action deals nothing, a start suit or rank or a
+    // rank to accept that names no card takes no card, an unknown condition takes any card.
+    game.Deal();
+    long long cards = 0;
+    for (SOLITAIRE_OBJECT *p : game.objects)
+        cards += p->RealCardCount();
+    EXPECT_EQ(cards, MAX_DECKS * 52);
+    EXPECT_TRUE(at(1)->cards.empty());
+    EXPECT_EQ(at(6)->Count(), 1);
+    for (int rank = RANK_ACE; rank <= RANK_KING; ++rank) {
+        for (int suit = SUIT_SPADES; suit <= SUIT_DIAMONDS; ++suit) {
+            const CARD_LIST card{CARD{rank, suit, true, false}};
+            EXPECT_FALSE(at(2)->CanAccept(card, game.objects));
+            EXPECT_FALSE(at(3)->CanAccept(card, game.objects));
+            EXPECT_TRUE(at(4)->CanAccept(card, game.objects));
+            EXPECT_FALSE(at(5)->CanAccept(card, game.objects));
+        }
+    }
+    EXPECT_FALSE(game.MoveCards(at(0), at(0), 0, 0)) << "a stock turning to no known kind of pile turns nothing";
+    game.AutoMove();
+    for (SOLITAIRE_OBJECT *p : game.objects)
+        game.PlayToBestPile(p);
+
+    game.fileName = Path("saved.tsl");
+    ASSERT_TRUE(game.Save());
+    EXPECT_EQ(Slurp(game.fileName), stored);
+}

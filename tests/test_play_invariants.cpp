@@ -61,7 +61,8 @@ bool OnlyMarksCleared(const std::vector<std::string> &before, const std::vector<
 // Random play with a fixed seed: drags between random piles and positions, clicks, right-clicks,
 // Auto Move and undos. After every action the dealt cards are all there; a refused action
 // changes nothing; undoing everything gives back the deal.
-void PlayAtRandom(SOLITAIRE_GAME &game, unsigned seed, int actions)
+void PlayAtRandom(SOLITAIRE_GAME &game, unsigned seed, int actions,
+                  const std::function<void(const SOLITAIRE_GAME &, int)> &check = {})
 {
     SeedRandom(seed);
     game.Deal();
@@ -115,6 +116,8 @@ void PlayAtRandom(SOLITAIRE_GAME &game, unsigned seed, int actions)
         }
         changes += changed;
         ASSERT_EQ(Census(game), cards) << "cards appeared or vanished at action " << i;
+        if (check)
+            ASSERT_NO_FATAL_FAILURE(check(game, i));
         if (!changed && action == 1) {
             // Undo with nothing to undo still drops a pending discard selection, and its marks.
             ASSERT_TRUE(game.selection.empty());
@@ -264,5 +267,109 @@ TEST(PlayInvariants, PyramidWithStockWasteAndDiscarder)
         anyPair->discardBoth = false;
         anyPair->pairRankRelation = PAIR_ANY_RANK;
         PlayAtRandom(game, seed, 1500);
+    }
+}
+
+namespace {
+// One pile of every kind, each laid out at random as fanned, as a grid or as a pyramid, with
+// settings that let cards flow between them.
+struct CELL_GAME {
+    SOLITAIRE_GAME game;
+
+    explicit CELL_GAME(unsigned seed)
+    {
+        std::mt19937 pick(seed);
+        game.deck.SetNumberOfDecks(2);
+        STOCK *stock = AddPile<STOCK>(game, 10, 10);
+        stock->turnTo = std::uint8_t(pick() % 3);
+        stock->topCardAvailable = pick() % 2;
+        stock->numberToTurn = 2;
+        AddPile<WASTE>(game, 90, 10);
+        AddPile<FOUNDATION>(game, 170, 10);
+        FOUNDATION *down = AddPile<FOUNDATION>(game, 250, 10);
+        down->buildSequence.rankRelation = BUILD_DOWN;
+        AddTableau(game, 330, 10, 2, 2)->moveWholePile = pick() % 2;
+        TABLEAU *any = AddTableau(game, 410, 10, 0, 3);
+        any->emptySpaceRule = EMPTY_ANY_CARD;
+        any->buildSequence = BUILD_RANKSUIT{BUILD_ADJACENT, 1, true, BUILD_ANY_SUIT};
+        AddPile<RESERVE>(game, 490, 10)->canPlayTo = true;
+        AddPile<HOLD>(game, 570, 10)->dealList.items.emplace_back(3, ANY_CARD, DEAL_CARDS_UP);
+        AddPile<DRAW_CARD>(game, 650, 10)->maxDraws = 5;
+        COLLECTOR *collector = AddPile<COLLECTOR>(game, 730, 10);
+        collector->dealList.items.emplace_back(2, ANY_CARD, DEAL_CARDS_UP);
+        collector->dropCondition = COLLECT_ANY;
+        AddPile<POPPER>(game, 810, 10);
+        ROW_COLUMN *row = AddPile<ROW_COLUMN>(game, 10, 300);
+        row->visibleCount = 6;
+        row->anyCardToEmpty = true;
+        DISCARDER *discarder = AddPile<DISCARDER>(game, 10, 400);
+        Thirteens(discarder);
+        discarder->holdsDiscards = true;
+        PYRAMID *pyramid = AddPile<PYRAMID>(game, 300, 400);
+        pyramid->holdsDiscards = true;
+        for (SOLITAIRE_OBJECT *p : game.objects) {
+            switch (pick() % 3) {
+            case 0:
+                p->overlapped = false;
+                break;
+            case 1:
+                p->grow = std::uint8_t(pick() % 2 ? GROW_PYRAMID_POINT_DOWN : GROW_PYRAMID_POINT_UP);
+                break;
+            default:
+                break;
+            }
+            if (p->IsCellPile() && p->Kind() != KIND_ROW_COLUMN)
+                p->visibleCount = 3;
+            p->allCardsAvailable = pick() % 4 == 0;
+            p->RecalcSize();
+        }
+    }
+};
+
+// What the piles score, from their real cards only.
+long long RealScore(const SOLITAIRE_GAME &game)
+{
+    long long total = 0;
+    for (SOLITAIRE_OBJECT *p : game.objects) {
+        switch (p->Kind()) {
+        case KIND_FOUNDATION:
+        case KIND_COLLECTOR:
+            total += std::count_if(p->cards.begin(), p->cards.end(), [](const CARD &c) { return !c.IsBlank(); });
+            break;
+        case KIND_POPPER:
+            total += static_cast<const POPPER *>(p)->acceptedCount;
+            break;
+        case KIND_ROW_COLUMN:
+            total += p->ScoredCards();
+            break;
+        case KIND_DISCARDER:
+            total += static_cast<const DISCARDER *>(p)->holdsDiscards ? DiscardedCards.Count() : 0;
+            break;
+        case KIND_PYRAMID:
+            total += static_cast<const PYRAMID *>(p)->holdsDiscards ? PyramidDiscards.Count() : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return total;
+}
+} // namespace
+
+// Empty cells stay in the piles laid out as cells: no other pile, and no list of cards out of
+// play, ever holds a blank, and the score counts real cards only.
+TEST(PlayInvariants, PilesLaidOutAsCellsOfEveryKind)
+{
+    for (unsigned seed = 20; seed < 32; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RANDOM_PICKER picker(seed);
+        CELL_GAME g(seed);
+        PlayAtRandom(g.game, seed, 1500, [](const SOLITAIRE_GAME &game, int action) {
+            for (SOLITAIRE_OBJECT *p : game.objects)
+                if (!p->IsCellPile())
+                    for (const CARD &c : p->cards)
+                        ASSERT_FALSE(c.IsBlank()) << p->KindName() << " holds a blank after action " << action;
+            ASSERT_EQ(game.Score(), RealScore(game)) << "after action " << action;
+        });
     }
 }

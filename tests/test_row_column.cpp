@@ -371,8 +371,7 @@ TEST(RowColumn, OldAndDamagedRecords)
         {23, 4, BYTES().i32(BUILD_UP).i32(1).i32(0).i32(BUILD_SAME_SUIT).i32(1).i32(0x100).i32(0),
          BUILD_RANKSUIT{BUILD_UP, 1, false, BUILD_SAME_SUIT}, 1, DEAL_FROM_LEFT_TOP, false, "the low byte is kept"},
         {23, 4, BYTES().i32(BUILD_UP).i32(1).i32(0).i32(BUILD_SAME_SUIT).i32(1).i32(7).i32(0),
-         BUILD_RANKSUIT{BUILD_UP, 1, false, BUILD_SAME_SUIT}, 1, DEAL_FROM_RIGHT_BOTTOM, false,
-         "an end that names neither becomes the default"},
+         BUILD_RANKSUIT{BUILD_UP, 1, false, BUILD_SAME_SUIT}, 1, 7, false, "an end that names neither is kept"},
     };
     for (const CASE &c : cases) {
         SIZED_INT_BINARY_FILE in;

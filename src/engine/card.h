@@ -54,6 +54,9 @@ struct CARD {
     std::int32_t suit;
     bool faceUp;
     bool selected;
+    // Set on the cards a popper has buried at its bottom, so that it knows them whichever of its
+    // cards leaves; no other pile reads it, and a file never holds it.
+    bool buried = false;
 
     // The card's text: "<turned down>" for a face-down card when respectFaceDown is set,
     // else "rank of suit".

@@ -79,17 +79,13 @@ bool COLLECTOR::ReadSettings(SIZED_INT_BINARY_FILE &file, int version)
 {
     int value;
     file.ReadBool(bySuit);
-    file.ReadInt(value);
-    // A start suit or rank that names none (only a damaged file holds one) becomes the default;
-    // the wildcard stays, as the suit and rank pickers offer it.
-    startSuit = value >= SUIT_ANY && value < MAX_SUITS ? value : SUIT_SPADES;
+    // Every value is kept as stored. A start suit or rank that names no card matches no card;
+    // a condition outside the table takes any card, as COLLECT_ANY does.
+    file.ReadInt(startSuit);
     file.ReadBool(byRank);
+    file.ReadInt(startRank);
     file.ReadInt(value);
-    startRank = value >= RANK_ANY && value < RANK_COUNT ? value : RANK_ACE;
-    file.ReadInt(value);
-    // Every condition outside the table counts nothing, as COLLECT_ANY does.
-    const int condition = value & 0xFF;
-    dropCondition = condition < COLLECT_CONDITION_COUNT ? std::uint8_t(condition) : std::uint8_t(COLLECT_ANY);
+    dropCondition = static_cast<std::uint8_t>(value & 0xFF);
     file.ReadInt(dropCount);
     file.ReadBool(anySuitStart);
     file.ReadBool(anyRankStart);

@@ -32,7 +32,7 @@ public:
     bool CanAccept(const CARD_LIST &given, const PILE_LIST &objects) const override;
     void WriteSettings(BINARY_FILE &file) const override;
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
-    int ScoredCards() const override { return Count(); }
+    int ScoredCards() const override { return RealCardCount(); }
     std::string KindName() const override { return "Collector"; }
 
 private:

@@ -50,7 +50,8 @@ bool DECK::Read(SIZED_INT_BINARY_FILE &file)
     file.ReadBool(standard);
     bool ok = file.ReadInt(decks);
     SetSuits(standard ? 4 : 5);
-    SetNumberOfDecks(decks);
+    // Kept as stored, however many: only the cards built are bounded (CardCount, BuildShuffled).
+    numberOfDecks = decks;
     return ok;
 }
 

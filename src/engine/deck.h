@@ -7,7 +7,7 @@
 
 class PICKER;
 
-// The number of decks is kept within this bound whatever a file or a dialog says.
+// No more decks than this are ever built, whatever number a file or a dialog gives.
 constexpr int MAX_DECKS = 100;
 
 struct DECK {
@@ -19,9 +19,10 @@ struct DECK {
     void SetSuits(int suits);
     // Sets the number of decks, bounded to at most MAX_DECKS.
     void SetNumberOfDecks(int decks);
+    // The number of cards built: numberOfDecks within 0 and MAX_DECKS, times the suits, times 13.
     int CardCount() const;
 
-    // Appends a full deck, shuffled uniformly, to the list (front = top).
+    // Appends a full deck of CardCount cards, shuffled uniformly, to the list (front = top).
     void BuildShuffled(CARD_LIST &deck) const;
 
     void Write(BINARY_FILE &file) const;

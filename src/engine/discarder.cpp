@@ -111,8 +111,8 @@ void DISCARDER::ReceiveDroppedCards(const CARD_LIST &given)
     // Only a rule still in the list is read, however the list was changed since it was found.
     const bool ruleStillHeld = std::any_of(rules.items.begin(), rules.items.end(),
                                            [this](const DISCARD_RULE &rule) { return &rule == lastMatchedRule; });
-    if (ruleStillHeld && lastMatchedRule->discardAll)
-        DiscardedCards.push_front(PopTopCard());
+    if (ruleStillHeld && lastMatchedRule->discardAll && HoldsCards())
+        DiscardedCards.push_front(TakeCardAt(FirstCardIndex()));
 }
 
 void DISCARDER::ClearCards()
@@ -128,7 +128,7 @@ int DISCARDER::ScoredCards() const
 
 bool DISCARDER::CanSelectCard(int pos) const
 {
-    return !IsEmpty() && pos == Count() - 1 && !cards.front().selected;
+    return !IsEmpty() && pos == Count() - 1 && !cards.front().selected && !cards.front().IsBlank();
 }
 
 void DISCARDER::DropStaleEntries(CARD_SELECTION &selection) const
@@ -176,7 +176,7 @@ bool DISCARDER::SelectCard(int pos, CARD_SELECTION &selection)
         const CARD_ENTRY_OBJECT &entry = selection[i];
         SOLITAIRE_OBJECT *pile = entry.object;
         if (i == oldest || rule->discardAll)
-            DiscardedCards.push_front(pile->RemoveCardAt(entry.index));
+            DiscardedCards.push_front(pile->TakeCardAt(entry.index));
         else
             pile->cards[entry.index].selected = false;
         pile->SetDirty(true, -1);

@@ -69,7 +69,7 @@ bool DRAW_CARD::DrawFrom(SOLITAIRE_OBJECT *source)
     if (game)
         ForgetSelected(game->selection, source, pos, !cells);
     card.selected = false;
-    AddCard(card);
+    AddCardToLayout(card);
     ++drawsMade;
     return true;
 }

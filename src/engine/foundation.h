@@ -27,7 +27,7 @@ public:
     void WriteSettings(BINARY_FILE &file) const override;
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     void ClearCards() override;
-    int ScoredCards() const override { return Count(); }
+    int ScoredCards() const override { return RealCardCount(); }
     std::string KindName() const override { return "Foundation"; }
 
 private:

@@ -74,7 +74,7 @@ void SOLITAIRE_GAME::Write(BINARY_FILE &file) const
     file.WriteString(description);
     file.WriteString(rulesHelpFile);
     file.WriteString(rulesHelpEntry);
-    file.WriteBool(extraFlag != 0);
+    file.WriteByte(extraFlag);
     file.WriteBool(allCardsToWin);
     file.WriteInt32(cardsToWin);
     file.WriteBool(mustPlayFromStock);
@@ -178,10 +178,15 @@ bool SOLITAIRE_GAME::Read(SIZED_INT_BINARY_FILE &file)
     }
 
     bool flag;
-    ReadFlag(file, version, flag);
+    if (version >= 20) {
+        // A byte that nothing reads: kept as stored.
+        file.ReadByte(extraFlag);
+    } else {
+        file.ReadBool(flag);
+        extraFlag = flag ? 1 : 0;
+    }
     if (file.Damaged())
         return damaged();
-    extraFlag = flag ? 1 : 0;
 
     if (version >= 16) {
         ReadFlag(file, version, flag);

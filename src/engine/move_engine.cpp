@@ -8,19 +8,37 @@ bool SOLITAIRE_GAME::MayMove(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJ
     const char from = source->Kind();
     if (target->Kind() == KIND_WASTE)
         return from == KIND_STOCK;
-    if (!target->IsEmpty())
+    if (target->HoldsCards())
         return true;
-    const bool reservesHoldCards = CountCards(KIND_RESERVE) > 0;
+    // Only the rules that wait for the reserves look at them.
     switch (target->fillFrom) {
     case FILL_FROM_RESERVE_ONLY:
         return from == KIND_RESERVE;
     case FILL_FROM_RESERVE_THEN_ANY:
-        return reservesHoldCards ? from == KIND_RESERVE : true;
+        return from == KIND_RESERVE || !ReservesHoldCards();
     case FILL_FROM_RESERVE_THEN_WASTE:
-        return reservesHoldCards ? from == KIND_RESERVE : from == KIND_WASTE;
+        if (from != KIND_RESERVE && from != KIND_WASTE)
+            return false;
+        return ReservesHoldCards() == (from == KIND_RESERVE);
     default:
         return true;
     }
+}
+
+bool SOLITAIRE_GAME::ReservesHoldCards() const
+{
+    if (reservesRemembered && reservesKnown >= 0)
+        return reservesKnown != 0;
+    bool held = false;
+    for (const SOLITAIRE_OBJECT *pile : objects) {
+        if (pile->Kind() == KIND_RESERVE && pile->HoldsCards()) {
+            held = true;
+            break;
+        }
+    }
+    if (reservesRemembered)
+        reservesKnown = held ? 1 : 0;
+    return held;
 }
 
 bool SOLITAIRE_GAME::StockGateRefuses(const SOLITAIRE_OBJECT *source, const SOLITAIRE_OBJECT *target) const
@@ -31,7 +49,7 @@ bool SOLITAIRE_GAME::StockGateRefuses(const SOLITAIRE_OBJECT *source, const SOLI
         return true;
     if (target->acceptFromStock == ACCEPT_NO)
         return true;
-    return target->acceptFromStock == ACCEPT_WHEN_EMPTY && !target->IsEmpty();
+    return target->acceptFromStock == ACCEPT_WHEN_EMPTY && target->HoldsCards();
 }
 
 bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos)
@@ -67,7 +85,14 @@ bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *targe
     }
     if (n <= 0)
         return false;
-    return TryMoveTo(source, n, target);
+    BeginUndo(source, target);
+    const int accepted = AcceptedRun(source, n, target);
+    if (accepted == 0) {
+        DropUndo();
+        return false;
+    }
+    MoveRun(source, accepted, target);
+    return true;
 }
 
 bool SOLITAIRE_GAME::ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos)
@@ -138,12 +163,13 @@ bool SOLITAIRE_GAME::MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *
         return false;
 
     BeginUndo(source, target);
-    if (source->allCardsAvailable) {
-        source->RemoveCardAt(sourcePos);
-        source->SetDirty(true, -1);
-    } else {
+    // A cell keeps its place in the layout, also when every card of the pile may be played.
+    if (source->IsCellPile()) {
         SetCardAt(source->cards, BLANK_CARD, sourcePos, BLANK_CARD);
         source->SetDirty(true, sourcePos);
+    } else {
+        source->RemoveCardAt(sourcePos);
+        source->SetDirty(true, -1);
     }
     if (cellTarget) {
         target->PlaceAt(card, targetPos);
@@ -176,27 +202,37 @@ bool SOLITAIRE_GAME::MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJEC
     return true;
 }
 
-bool SOLITAIRE_GAME::TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+int SOLITAIRE_GAME::AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
 {
+    // Each length is offered as the cards lie after it left the source, and given back.
     const char toKind = target->Kind();
-    BeginUndo(source, target);
     CARD_LIST moving;
     int n = count;
     while (n > 0) {
         source->TakeTopCards(n, moving);
-        if (target->CanAccept(moving, objects)) {
-            target->ReceiveDroppedCards(moving);
-            source->AfterCardsTaken();
-            source->SetDirty(true, -1);
-            target->SetDirty(true, -1);
-            return true;
-        }
+        const bool accepted = target->CanAccept(moving, objects);
         source->ReturnCards(moving);
         moving.clear();
+        if (accepted)
+            return n;
         --n;
         if (n >= 1 && !source->CanMoveCount(n, toKind))
             n = source->CanMoveCount(1, toKind) ? 1 : 0;
     }
-    DropUndo();
-    return false;
+    return 0;
+}
+
+void SOLITAIRE_GAME::MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+{
+    CARD_LIST moving;
+    source->TakeTopCards(count, moving);
+    target->ReceiveDroppedCards(moving);
+    source->AfterCardsTaken();
+    source->SetDirty(true, -1);
+    target->SetDirty(true, -1);
+}
+
+bool SOLITAIRE_GAME::TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+{
+    return PlayTo(source, count, target, false);
 }

@@ -1,7 +1,5 @@
 #include "engine/popper.h"
 
-#include <algorithm>
-
 #include "engine/binary_file.h"
 #include "engine/tableau.h"
 
@@ -31,25 +29,21 @@ void POPPER::ReceiveDroppedCards(const CARD_LIST &given)
         ReceiveCard(given.front());
 }
 
-int POPPER::BuriedCount() const
-{
-    // Every card counted was buried once, and cards only leave from the top: the buried ones are
-    // the bottom cards, as many as were counted, unless some were taken off the top since.
-    return std::clamp(acceptedCount, 0, Count());
-}
-
 void POPPER::ReceiveCard(const CARD &card)
 {
     CARD buried = card;
     buried.faceUp = true;
+    buried.buried = true;
     cards.push_back(buried);
     ++acceptedCount;
     cards.front().faceUp = true;
     // A popped card of the rank is buried as well, and the next one pops; a card that was buried
-    // before is not taken again when it comes round to the top.
-    while (cards.front().rank == rankToAccept && acceptedCount < numberToAccept && Count() > BuriedCount()) {
+    // before is not taken again when it comes round to the top. The mark goes with each card, so
+    // it holds whichever card was drawn out of the pile since.
+    while (cards.front().rank == rankToAccept && acceptedCount < numberToAccept && !cards.front().buried) {
         CARD popped = cards.front();
         cards.pop_front();
+        popped.buried = true;
         cards.push_back(popped);
         cards.front().faceUp = true;
         ++acceptedCount;
@@ -92,10 +86,8 @@ void POPPER::WriteSettings(BINARY_FILE &file) const
 
 bool POPPER::ReadSettings(SIZED_INT_BINARY_FILE &file, int version)
 {
-    int rank;
-    file.ReadInt(rank);
-    // A rank that names none (only a damaged file holds one) becomes the default.
-    rankToAccept = rank >= RANK_ANY && rank < RANK_COUNT ? rank : RANK_ACE;
+    // A rank that names none is kept as stored: such a popper takes no card.
+    file.ReadInt(rankToAccept);
     file.ReadInt(numberToAccept);
     file.ReadBool(doneWhenFull);
     if (version < 17) {

@@ -11,7 +11,7 @@ public:
     std::int32_t numberToAccept = 4;
     bool doneWhenFull = false;
     // Play state: cards taken since the last deal, dropped or popped; each is buried at the
-    // bottom once.
+    // bottom once, and carries the buried mark while it lies in the pile.
     std::int32_t acceptedCount = 0;
 
     POPPER();
@@ -29,8 +29,4 @@ public:
     std::string KindName() const override { return "Popper"; }
     void RestoreUndoState(const UNDO_STATE *state) override;
     std::unique_ptr<UNDO_STATE> SaveUndoState() const override;
-
-private:
-    // The bottom cards that were buried (and counted) since the deal.
-    int BuriedCount() const;
 };

@@ -102,9 +102,8 @@ bool ROW_COLUMN::ReadSettings(SIZED_INT_BINARY_FILE &file, int)
     file.ReadInt(spacesLeft);
     int value;
     file.ReadInt(value);
-    // An end that names neither (only a damaged file holds one) becomes the default.
-    const int from = value & 0xFF;
-    dealFrom = from < DEAL_FROM_COUNT ? std::uint8_t(from) : std::uint8_t(DEAL_FROM_RIGHT_BOTTOM);
+    // An end that names neither is kept as stored: such a row deals nothing.
+    dealFrom = static_cast<std::uint8_t>(value & 0xFF);
     file.ReadBool(anyCardToEmpty);
     return !file.Damaged();
 }

@@ -101,7 +101,7 @@ int SOLITAIRE_GAME::CountCards(char kind) const
     int total = 0;
     for (SOLITAIRE_OBJECT *pile : objects)
         if (pile->Kind() == kind)
-            total += pile->Count();
+            total += pile->RealCardCount();
     return total;
 }
 
@@ -123,7 +123,7 @@ bool SOLITAIRE_GAME::IsWon() const
 {
     const long long s = Score();
     if (allCardsToWin)
-        return s == static_cast<long long>(deck.numberOfDecks) * deck.numberOfSuits * RANK_COUNT;
+        return s == deck.CardCount(); // the cards that were built, however many decks are named
     return s >= cardsToWin;
 }
 

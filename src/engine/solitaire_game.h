@@ -90,7 +90,9 @@ public:
     // the first other pile that does.
     bool PlayToBestPile(SOLITAIRE_OBJECT *pile);
     // One attempt to move up to count top cards of the source onto the target, shortening the
-    // run as the source allows; one undo step when it succeeds.
+    // run as the source allows; one undo step when it succeeds. A cell pile gives one card, the
+    // first of its cells that the target takes, and its cell stays, empty; a cell pile takes
+    // nothing this way.
     bool TryMoveTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
     // Moves cards to the foundations, pass after pass, until nothing more moves.
     bool AutoMove();
@@ -101,4 +103,21 @@ private:
     bool ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos);
     bool MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int sourcePos, int targetPos);
     bool MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, int targetPos);
+    // Whether any reserve holds a card. While right-click play or Auto Move looks for targets
+    // the answer is learnt once and forgotten only when a reserve gives a card.
+    bool ReservesHoldCards() const;
+    struct RESERVES_KNOWN;
+    mutable int reservesKnown = -1;
+    bool reservesRemembered = false;
+    // The longest run, from count down as the source allows, that the target takes; 0 for none.
+    // The source is as before when it returns.
+    int AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // Moves the top count cards of the source onto the target, which takes them.
+    void MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // One try of right-click play or Auto Move: the run the target takes, moved as one undo
+    // step when MayMove allows it (asked only when gated, and only once the target takes the
+    // cards). TryMoveTo is the same try without the gate.
+    bool PlayTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target, bool gated);
+    // PlayTo from a cell pile: the first card of its cells that the target takes.
+    bool PlayCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, bool gated);
 };

@@ -127,7 +127,17 @@ bool SOLITAIRE_OBJECT::SelectCard(int, CARD_SELECTION &)
 
 void SOLITAIRE_OBJECT::GatherCards(CARD_LIST &into)
 {
-    GiveAllCards(into);
+    if (!IsCellPile()) {
+        GiveAllCards(into);
+        return;
+    }
+    // The empty cells stay behind: the pile ends with every cell empty.
+    CARD_LIST gathered;
+    for (const CARD &card : cards)
+        if (!card.IsBlank())
+            gathered.push_back(card);
+    cards.clear();
+    into.insert(into.begin(), gathered.begin(), gathered.end());
 }
 
 void SOLITAIRE_OBJECT::FreeUndoState(std::unique_ptr<UNDO_STATE>) {}
@@ -221,9 +231,50 @@ void SOLITAIRE_OBJECT::GiveAllCards(CARD_LIST &into)
     cards.clear();
 }
 
+int SOLITAIRE_OBJECT::RealCardCount() const
+{
+    if (!IsCellPile())
+        return Count();
+    return int(std::count_if(cards.begin(), cards.end(), [](const CARD &c) { return !c.IsBlank(); }));
+}
+
+int SOLITAIRE_OBJECT::FirstCardIndex() const
+{
+    if (!IsCellPile())
+        return IsEmpty() ? -1 : 0;
+    for (int i = 0; i < Count(); ++i)
+        if (!cards[i].IsBlank())
+            return i;
+    return -1;
+}
+
+CARD SOLITAIRE_OBJECT::TakeCardAt(int index)
+{
+    if (!IsCellPile())
+        return RemoveCardAt(index);
+    const CARD card = CardAt(index);
+    if (cards.ValidIndex(index))
+        cards[index] = BLANK_CARD;
+    return card;
+}
+
+void SOLITAIRE_OBJECT::AddCardToLayout(const CARD &card)
+{
+    if (!IsCellPile()) {
+        AddCard(card);
+        return;
+    }
+    int cell = 0;
+    while (cell < Count() && !cards[cell].IsBlank())
+        ++cell;
+    SetCardAt(cards, card, cell, BLANK_CARD);
+}
+
 int SOLITAIRE_OBJECT::CountRank(int rank) const
 {
-    return int(std::count_if(cards.begin(), cards.end(), [rank](const CARD &c) { return c.rank == rank; }));
+    // An empty cell holds a blank of Ace rank, which is no Ace.
+    return int(std::count_if(cards.begin(), cards.end(),
+                             [rank](const CARD &c) { return c.rank == rank && !c.IsBlank(); }));
 }
 
 int SOLITAIRE_OBJECT::CountSuit(int suit) const

@@ -202,6 +202,20 @@ public:
     int Count() const { return cards.Count(); }
     bool IsEmpty() const { return cards.empty(); }
 
+    // The cards a player has in the pile: an empty cell of a cell pile holds BLANK_CARD, which
+    // is no card. Only a cell pile holds blanks, so the count walks the cells of a cell pile
+    // only.
+    int RealCardCount() const;
+    bool HoldsCards() const { return RealCardCount() > 0; }
+    // The list index of the first real card (the top card of a fanned pile); -1 when none.
+    int FirstCardIndex() const;
+    // Takes the card at list index out of the pile: a cell pile keeps the cell, empty, every
+    // other pile closes up behind it.
+    CARD TakeCardAt(int index);
+    // Puts a card into the pile's layout: into the first empty cell of a cell pile (past the
+    // last cell when none is empty), on top of any other pile.
+    void AddCardToLayout(const CARD &card);
+
     // Shuffles the pile's cards uniformly.
     void Shuffle();
     // Lets the player pick one of the pile's cards: its list index, or -1.

@@ -25,13 +25,13 @@ void STOCK::CopySettings(const SOLITAIRE_OBJECT *other)
 
 int STOCK::MovableCount(char) const
 {
-    return topCardAvailable && !IsEmpty() ? 1 : 0;
+    return topCardAvailable && HoldsCards() ? 1 : 0;
 }
 
 void STOCK::AfterCardsTaken()
 {
-    if (topCardAvailable && !IsEmpty())
-        cards.front().faceUp = true;
+    if (const int top = FirstCardIndex(); topCardAvailable && top >= 0)
+        cards[top].faceUp = true;
 }
 
 void STOCK::ClearCards()
@@ -59,7 +59,8 @@ bool STOCK::IsTarget(const SOLITAIRE_OBJECT &pile) const
 
 bool STOCK::DealFromStock(SOLITAIRE_GAME &game, const PILE_LIST &objects)
 {
-    const bool redeal = IsEmpty();
+    // A stock laid out as cells is empty when every cell is.
+    const bool redeal = !HoldsCards();
     if (topCardAvailable && !redeal)
         return false;
     if (redeal && !unlimitedDeals && redealsDone >= numberRedeals)
@@ -75,16 +76,19 @@ bool STOCK::DealFromStock(SOLITAIRE_GAME &game, const PILE_LIST &objects)
             if (pile->Kind() == KIND_ROW_COLUMN) {
                 Shuffle();
                 GiveAllCards(scratch);
+                std::erase_if(scratch, [](const CARD &card) { return card.IsBlank(); });
                 pile->Deal(scratch);
                 ReceiveDroppedCards(scratch);
             } else {
-                for (int i = 0; i < numberToTurn && !IsEmpty(); ++i) {
-                    CARD card = PopTopCard();
+                for (int i = 0; i < numberToTurn && HoldsCards(); ++i) {
+                    CARD card = TakeCardAt(FirstCardIndex());
                     card.faceUp = true;
-                    pile->AddCard(card);
+                    pile->AddCardToLayout(card);
                 }
             }
         } else {
+            if (!changed)
+                cards.clear(); // nothing but empty cells, if anything
             pile->GatherCards(scratch);
             for (CARD card : scratch) {
                 card.faceUp = false;
@@ -101,8 +105,7 @@ bool STOCK::DealFromStock(SOLITAIRE_GAME &game, const PILE_LIST &objects)
         SetDirty(true, -1);
         if (redeal && shuffleOnRedeal)
             Shuffle();
-        if (topCardAvailable && !IsEmpty())
-            cards.front().faceUp = true;
+        AfterCardsTaken();
     }
     return changed;
 }
