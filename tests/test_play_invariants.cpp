@@ -116,8 +116,9 @@ void PlayAtRandom(SOLITAIRE_GAME &game, unsigned seed, int actions,
         }
         changes += changed;
         ASSERT_EQ(Census(game), cards) << "cards appeared or vanished at action " << i;
-        if (check)
+        if (check) {
             ASSERT_NO_FATAL_FAILURE(check(game, i));
+        }
         if (!changed && action == 1) {
             // Undo with nothing to undo still drops a pending discard selection, and its marks.
             ASSERT_TRUE(game.selection.empty());
@@ -365,10 +366,13 @@ TEST(PlayInvariants, PilesLaidOutAsCellsOfEveryKind)
         RANDOM_PICKER picker(seed);
         CELL_GAME g(seed);
         PlayAtRandom(g.game, seed, 1500, [](const SOLITAIRE_GAME &game, int action) {
-            for (SOLITAIRE_OBJECT *p : game.objects)
-                if (!p->IsCellPile())
-                    for (const CARD &c : p->cards)
-                        ASSERT_FALSE(c.IsBlank()) << p->KindName() << " holds a blank after action " << action;
+            for (SOLITAIRE_OBJECT *p : game.objects) {
+                if (p->IsCellPile())
+                    continue;
+                for (const CARD &c : p->cards) {
+                    ASSERT_FALSE(c.IsBlank()) << p->KindName() << " holds a blank after action " << action;
+                }
+            }
             ASSERT_EQ(game.Score(), RealScore(game)) << "after action " << action;
         });
     }
