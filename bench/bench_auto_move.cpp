@@ -49,13 +49,14 @@ BENCHMARK(AutoMoveAfterADeal)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Un
 
 // A game of `decks` decks laid out as solved: a foundation for each suit of each deck, and a
 // tableau for each of them holding that suit from the Ace on top to the King at the bottom, so
-// that Auto Move takes every card home.
-struct ALL_HOME {
+// that Auto Move takes every card home. Every card looks for the first foundation in board
+// order that takes it, so each move scans a number of foundations that grows with the decks.
+struct FOUNDATION_PER_SUIT_AND_DECK {
     SOLITAIRE_GAME game;
     std::vector<TABLEAU *> tableaus;
     std::vector<FOUNDATION *> foundations;
 
-    explicit ALL_HOME(int decks)
+    explicit FOUNDATION_PER_SUIT_AND_DECK(int decks)
     {
         game.deck.SetNumberOfDecks(decks);
         for (int i = 0; i < 4 * decks; ++i) {
@@ -79,22 +80,66 @@ struct ALL_HOME {
     }
 };
 
+// The classic shape: four foundations building up in suit round the corner with no size limit,
+// so that each takes its suit of every deck, and a tableau for each suit holding all of its cards in the
+// order they go home (Ace on top, the King of the last deck at the bottom).
+struct FOUR_FOUNDATIONS {
+    SOLITAIRE_GAME game;
+    std::vector<TABLEAU *> tableaus;
+    std::vector<FOUNDATION *> foundations;
+    int decks;
+
+    explicit FOUR_FOUNDATIONS(int decks) : decks(decks)
+    {
+        game.deck.SetNumberOfDecks(decks);
+        for (int i = 0; i < 4; ++i) {
+            FOUNDATION *f = AddPile<FOUNDATION>(game, 10 + 80 * i, 10);
+            f->buildSequence.circular = true;
+            f->limitSize = false;
+            foundations.push_back(f);
+        }
+        for (int i = 0; i < 4; ++i)
+            tableaus.push_back(AddTableau(game, 10 + 80 * i, 130, 0, 0));
+    }
+
+    void Lay()
+    {
+        ResetSharedPileState();
+        game.undoList.clear();
+        for (FOUNDATION *f : foundations)
+            f->cards.clear();
+        for (int suit = 0; suit < 4; ++suit) {
+            CARD_LIST &cards = tableaus[suit]->cards;
+            cards.clear();
+            for (int deck = 0; deck < decks; ++deck)
+                for (int rank = RANK_ACE; rank <= RANK_KING; ++rank)
+                    cards.push_back(CARD{rank, suit, true, false});
+        }
+    }
+};
+
+template <class BOARD>
 void AutoMoveAllHome(benchmark::State &state)
 {
     const int decks = int(state.range(0));
-    ALL_HOME g(decks);
+    BOARD board(decks);
     for (auto _ : state) {
-        g.Lay();
+        board.Lay();
         const CLOCK::time_point start = CLOCK::now();
-        benchmark::DoNotOptimize(g.game.AutoMove());
+        benchmark::DoNotOptimize(board.game.AutoMove());
         state.SetIterationTime(std::chrono::duration<double>(CLOCK::now() - start).count());
-        if (g.game.CountCards(KIND_FOUNDATION) != 52 * decks) {
+        if (board.game.CountCards(KIND_FOUNDATION) != 52 * decks) {
             state.SkipWithError("not every card went home");
             break;
         }
     }
 }
-BENCHMARK(AutoMoveAllHome)->Arg(1)->Arg(8)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(AutoMoveAllHome, FOUR_FOUNDATIONS)
+    ->Name("AutoMoveAllHome")
+    ->Arg(1)->Arg(8)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(AutoMoveAllHome, FOUNDATION_PER_SUIT_AND_DECK)
+    ->Name("AutoMoveAllHomeFoundationPerSuitAndDeck")
+    ->Arg(1)->Arg(8)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
