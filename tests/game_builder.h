@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/options.h"
 #include "engine/solitaire_game.h"
@@ -72,6 +73,11 @@ inline std::string Codes(const CARD_LIST &cards)
     }
     return s;
 }
+inline std::string Codes(const std::vector<CARD> &cards)
+{
+    return Codes(CARD_LIST(cards.begin(), cards.end()));
+}
+
 inline std::string Codes(const SOLITAIRE_OBJECT *pile)
 {
     return Codes(pile->cards);

@@ -49,14 +49,14 @@ bool SOLITAIRE_GAME::PlayCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *
         const CARD card = source->cards[cell];
         if (card.IsBlank() || !source->CanTakeCard(cell))
             continue;
-        const CARD_LIST moving{card};
-        if (!target->CanAccept(moving, objects))
+        offered.assign(1, card);
+        if (!target->CanAccept(offered, objects))
             continue;
         if (gated && !MayMove(source, target))
             return false;
         BeginUndo(source, target);
         SetCardAt(source->cards, BLANK_CARD, cell, BLANK_CARD);
-        target->ReceiveDroppedCards(moving);
+        target->ReceiveDroppedCards(offered);
         source->SetDirty(true, cell);
         target->SetDirty(true, -1);
         if (source->Kind() == KIND_RESERVE)

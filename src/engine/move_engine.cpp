@@ -1,4 +1,6 @@
 // The move engine: every change the player makes with the left button goes through MoveCards.
+#include <algorithm>
+
 #include "engine/options.h"
 #include "engine/solitaire_game.h"
 #include "engine/stock.h"
@@ -158,8 +160,8 @@ bool SOLITAIRE_GAME::MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *
     if (card.Matches(BLANK_CARD) || !source->CanTakeCard(sourcePos))
         return false;
     const bool cellTarget = target->IsCellPile();
-    CARD_LIST moving{card};
-    if (cellTarget ? !target->CanPlaceAt(card, targetPos) : !target->CanAccept(moving, objects))
+    offered.assign(1, card);
+    if (cellTarget ? !target->CanPlaceAt(card, targetPos) : !target->CanAccept(offered, objects))
         return false;
 
     BeginUndo(source, target);
@@ -175,7 +177,7 @@ bool SOLITAIRE_GAME::MoveSingleCard(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *
         target->PlaceAt(card, targetPos);
         target->SetDirty(true, targetPos);
     } else {
-        target->ReceiveDroppedCards(moving);
+        target->ReceiveDroppedCards(offered);
         target->SetDirty(true, -1);
     }
     return true;
@@ -204,15 +206,26 @@ bool SOLITAIRE_GAME::MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJEC
 
 int SOLITAIRE_GAME::AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
 {
-    // Each length is offered as the cards lie after it left the source, and given back.
+    // Each length is offered as the cards lie after it left the source. Only a collector looks
+    // at the rest of the board, and a pile offered its own cards at itself: for them the cards
+    // really leave the source and are given back. Every other target judges the cards alone,
+    // so they are offered from a copy that only ever loses its bottom card.
     const char toKind = target->Kind();
-    CARD_LIST moving;
+    const bool takeFromSource = toKind == KIND_COLLECTOR || source == target;
+    if (!takeFromSource)
+        offered.assign(source->cards.begin(), source->cards.begin() + std::clamp(count, 0, source->Count()));
     int n = count;
     while (n > 0) {
-        source->TakeTopCards(n, moving);
-        const bool accepted = target->CanAccept(moving, objects);
-        source->ReturnCards(moving);
-        moving.clear();
+        bool accepted;
+        if (takeFromSource) {
+            offered.clear();
+            source->TakeTopCards(n, offered);
+            accepted = target->CanAccept(offered, objects);
+            source->ReturnCards(offered);
+        } else {
+            offered.resize(std::min<std::size_t>(offered.size(), std::size_t(std::max(n, 0))));
+            accepted = target->CanAccept(offered, objects);
+        }
         if (accepted)
             return n;
         --n;
@@ -224,9 +237,9 @@ int SOLITAIRE_GAME::AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_O
 
 void SOLITAIRE_GAME::MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
 {
-    CARD_LIST moving;
-    source->TakeTopCards(count, moving);
-    target->ReceiveDroppedCards(moving);
+    offered.clear();
+    source->TakeTopCards(count, offered);
+    target->ReceiveDroppedCards(offered);
     source->AfterCardsTaken();
     source->SetDirty(true, -1);
     target->SetDirty(true, -1);

@@ -114,6 +114,9 @@ private:
     int AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
     // Moves the top count cards of the source onto the target, which takes them.
     void MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // The cards a try offers a target and a move hands it, kept between tries so that a
+    // refused try allocates nothing.
+    CARD_LIST offered;
     // One try of right-click play or Auto Move: the run the target takes, moved as one undo
     // step when MayMove allows it (asked only when gated, and only once the target takes the
     // cards). TryMoveTo is the same try without the gate.

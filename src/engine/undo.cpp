@@ -49,6 +49,7 @@ void SOLITAIRE_GAME::BeginUndo(SOLITAIRE_OBJECT *first)
 void SOLITAIRE_GAME::BeginUndo(SOLITAIRE_OBJECT *first, SOLITAIRE_OBJECT *second)
 {
     BeginUndo();
+    undoList.front().objects.reserve(2);
     SaveForUndo(first);
     SaveForUndo(second);
 }
@@ -58,7 +59,8 @@ void SOLITAIRE_GAME::SaveForUndo(SOLITAIRE_OBJECT *pile)
     if (undoList.empty() || !pile)
         return;
     UNDO_STRUCT &step = undoList.front();
-    UNDO_OBJECT saved{pile, pile->cards};
+    // One block for the whole pile: a move saves piles that may hold every card of many decks.
+    UNDO_OBJECT saved{pile, std::vector<CARD>(pile->cards.begin(), pile->cards.end())};
     for (CARD &card : saved.cards)
         card.selected = false;
     if (auto state = pile->SaveUndoState())
@@ -97,7 +99,7 @@ bool SOLITAIRE_GAME::Undo()
         CARD_LIST discarded;
         saved.object->GiveAllCards(discarded);
         saved.object->SetDirty(true, -1);
-        saved.object->ReturnCards(saved.cards);
+        saved.object->ReturnCards(CARD_LIST(saved.cards.begin(), saved.cards.end()));
         foundationRestored |= saved.object->Kind() == KIND_FOUNDATION;
     }
     // When no foundation holds a card any more, the first foundation card is free again.

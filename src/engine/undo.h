@@ -12,7 +12,7 @@ class UNDO_STATE;
 
 struct UNDO_OBJECT {
     SOLITAIRE_OBJECT *object = nullptr; // not owned
-    CARD_LIST cards;                    // the pile's cards as saved, none of them selected
+    std::vector<CARD> cards;            // the pile's cards as saved (top first), none selected
 };
 
 // A pile kind's saved play state; released through its pile exactly once, when the record goes.
