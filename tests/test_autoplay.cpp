@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "classic_games.h"
 #include "engine/popper.h"
 #include "test_pile.h"
@@ -215,4 +217,107 @@ TEST_F(Autoplay, AFoundationWaitingForTheReservesOpensWhenTheyEmpty)
     EXPECT_EQ(Codes(first), "AD");
     ASSERT_EQ(game.undoList.Count(), 2);
     EXPECT_TRUE(UsesPile(game.undoList[0], t)) << "the Heart after the reserve's card";
+}
+
+namespace {
+// Auto Move as plain passes: every pile in board order offers its movable cards to the first
+// foundation that takes them, pass after pass, until a whole pass moves nothing.
+bool AutoMoveByPasses(SOLITAIRE_GAME &game)
+{
+    bool movedAny = false;
+    bool moved;
+    do {
+        moved = false;
+        for (SOLITAIRE_OBJECT *source : game.objects) {
+            const int n = source->MovableCount(KIND_FOUNDATION);
+            if (n <= 0)
+                continue;
+            for (SOLITAIRE_OBJECT *target : game.objects) {
+                if (target->Kind() == KIND_FOUNDATION && target != source && game.MayMove(source, target) &&
+                    game.TryMoveTo(source, n, target)) {
+                    moved = true;
+                    break;
+                }
+            }
+        }
+        movedAny |= moved;
+    } while (moved);
+    return movedAny;
+}
+
+// A random board from the seed: foundations of several rules among tableaus (some of them grids
+// of cells), reserves and a popper, holding cards of two decks that often fit each other.
+void RandomBoard(SOLITAIRE_GAME &game, unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto card = [&] { return CARD{pick(13), pick(4), pick(6) != 0, false}; };
+    const int piles = 4 + pick(14);
+    for (int p = 0; p < piles; ++p) {
+        switch (pick(5)) {
+        case 0:
+        case 1: {
+            FOUNDATION *f = AddPile<FOUNDATION>(game, 0, 0);
+            f->buildSequence.rankRelation = pick(3) ? BUILD_UP : BUILD_DOWN;
+            f->buildSequence.circular = pick(2);
+            f->buildSequence.suitRelation = pick(3) ? BUILD_SAME_SUIT : BUILD_ANY_SUIT;
+            f->limitSize = pick(2);
+            f->firstCardSetsRank = pick(4) == 0;
+            f->fillFrom = std::uint8_t(pick(FILL_FROM_COUNT));
+            if (pick(3) == 0)
+                f->cards.push_back(CARD{pick(13), pick(4), true, false});
+            break;
+        }
+        case 2:
+        case 3: {
+            TABLEAU *t = AddPile<TABLEAU>(game, 0, 0);
+            t->overlapped = pick(5) != 0;
+            t->moveBuildSequence = pick(2);
+            t->moveTopCard = pick(2);
+            t->buildSequence.rankRelation = pick(2) ? BUILD_UP : BUILD_DOWN;
+            // Runs that go home card after card: a foundation building up takes the top first.
+            for (int c = 0, n = pick(8); c < n; ++c)
+                t->cards.push_back(pick(3) ? CARD{c % 13, p % 4, true, false} : card());
+            break;
+        }
+        default: {
+            SOLITAIRE_OBJECT *pile = pick(2) ? static_cast<SOLITAIRE_OBJECT *>(AddPile<RESERVE>(game, 0, 0))
+                                             : AddPile<POPPER>(game, 0, 0);
+            for (int c = 0, n = pick(4); c < n; ++c)
+                pile->cards.push_back(card());
+            break;
+        }
+        }
+    }
+}
+
+std::vector<std::string> Board(const SOLITAIRE_GAME &game)
+{
+    std::vector<std::string> piles;
+    for (const SOLITAIRE_OBJECT *pile : game.objects)
+        piles.push_back(Codes(pile));
+    return piles;
+}
+} // namespace
+
+// Auto Move stops as soon as every pile has been refused since the last move; on random boards
+// it makes the same moves in the same order as plain passes: the same board, the same history.
+TEST(AutoMove, SameMovesAsPlainPasses)
+{
+    int boardsThatMoved = 0;
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        SOLITAIRE_GAME swept, passed;
+        RandomBoard(swept, seed);
+        RandomBoard(passed, seed);
+        ASSERT_EQ(Board(swept), Board(passed));
+        ResetSharedPileState();
+        const bool sweptMoved = swept.AutoMove();
+        ResetSharedPileState();
+        const bool passedMoved = AutoMoveByPasses(passed);
+        EXPECT_EQ(sweptMoved, passedMoved) << "seed " << seed;
+        EXPECT_EQ(Board(swept), Board(passed)) << "seed " << seed;
+        EXPECT_EQ(History(swept), History(passed)) << "seed " << seed;
+        boardsThatMoved += sweptMoved && swept.undoList.Count() > 1;
+    }
+    EXPECT_GT(boardsThatMoved, 40) << "too few boards with more than one move to show anything";
 }

@@ -97,15 +97,19 @@ bool SOLITAIRE_GAME::AutoMove()
         if (pile->Kind() == KIND_FOUNDATION)
             foundations.push_back(pile);
 
+    // Passes over the piles in board order, each pile giving at most one move per pass, until
+    // a whole pass moves nothing. A refused try changes nothing, so once every pile in a row
+    // has been refused since the last move the rest of that pass and the next would be refused
+    // too: the sweep stops there, with the same moves made in the same order.
     const RESERVES_KNOWN remembered(*this);
+    const int piles = objects.Count();
     bool movedAny = false;
-    bool moved;
-    do {
-        moved = false;
-        for (SOLITAIRE_OBJECT *source : objects) {
-            const int n = source->MovableCount(KIND_FOUNDATION);
-            if (n <= 0)
-                continue;
+    int refusedInARow = 0;
+    for (int i = 0; refusedInARow < piles; i = i + 1 < piles ? i + 1 : 0) {
+        SOLITAIRE_OBJECT *source = objects.At(i);
+        bool moved = false;
+        const int n = source->MovableCount(KIND_FOUNDATION);
+        if (n > 0) {
             for (SOLITAIRE_OBJECT *target : foundations) {
                 if (target != source && PlayTo(source, n, target, true)) {
                     moved = true;
@@ -113,7 +117,12 @@ bool SOLITAIRE_GAME::AutoMove()
                 }
             }
         }
-        movedAny |= moved;
-    } while (moved);
+        if (moved) {
+            movedAny = true;
+            refusedInARow = 0;
+        } else {
+            ++refusedInARow;
+        }
+    }
     return movedAny;
 }
