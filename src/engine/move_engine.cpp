@@ -212,8 +212,12 @@ int SOLITAIRE_GAME::AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_O
     // so they are offered from a copy that only ever loses its bottom card.
     const char toKind = target->Kind();
     const bool takeFromSource = toKind == KIND_COLLECTOR || source == target;
-    if (!takeFromSource)
-        offered.assign(source->cards.begin(), source->cards.begin() + std::clamp(count, 0, source->Count()));
+    if (!takeFromSource) {
+        // Filled card by card: the kept list has room for any run of a few cards already.
+        offered.clear();
+        for (int i = 0, take = std::clamp(count, 0, source->Count()); i < take; ++i)
+            offered.push_back(source->cards[i]);
+    }
     int n = count;
     while (n > 0) {
         bool accepted;
@@ -223,7 +227,8 @@ int SOLITAIRE_GAME::AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_O
             accepted = target->CanAccept(offered, objects);
             source->ReturnCards(offered);
         } else {
-            offered.resize(std::min<std::size_t>(offered.size(), std::size_t(std::max(n, 0))));
+            while (offered.Count() > n)
+                offered.pop_back();
             accepted = target->CanAccept(offered, objects);
         }
         if (accepted)
