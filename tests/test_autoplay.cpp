@@ -3,6 +3,7 @@
 #include <random>
 
 #include "classic_games.h"
+#include "engine/collector.h"
 #include "engine/popper.h"
 #include "test_pile.h"
 
@@ -320,4 +321,26 @@ TEST(AutoMove, SameMovesAsPlainPasses)
         boardsThatMoved += sweptMoved && swept.undoList.Count() > 1;
     }
     EXPECT_GT(boardsThatMoved, 40) << "too few boards with more than one move to show anything";
+}
+
+// A collector that waits for a number of like cards counts the board as it lies once the
+// offered card has left its pile: the card on its way is not yet anywhere.
+TEST(AutoMove, ACollectorCountsTheBoardWithoutTheOfferedCard)
+{
+    for (const int wanted : {1, 2}) {
+        SOLITAIRE_GAME game;
+        COLLECTOR *from = AddPile<COLLECTOR>(game, 0, 0);
+        COLLECTOR *to = AddPile<COLLECTOR>(game, 100, 0);
+        for (COLLECTOR *c : {from, to}) {
+            c->bySuit = false;
+            c->dropCondition = COLLECT_N_OF_RANK;
+            c->dropCount = wanted;
+        }
+        from->cards = Cards("5S 5H");
+        const bool moved = wanted == 1; // only the Five of Hearts lies on the board
+        EXPECT_EQ(game.TryMoveTo(from, 1, to), moved) << wanted;
+        EXPECT_EQ(Codes(from), moved ? "5H" : "5S 5H") << wanted;
+        EXPECT_EQ(Codes(to), moved ? "5S" : "") << wanted;
+        EXPECT_EQ(game.undoList.Count(), moved ? 1 : 0) << wanted;
+    }
 }
