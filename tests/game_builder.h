@@ -77,7 +77,6 @@ inline std::string Codes(const std::vector<CARD> &cards)
 {
     return Codes(CARD_LIST(cards.begin(), cards.end()));
 }
-
 inline std::string Codes(const SOLITAIRE_OBJECT *pile)
 {
     return Codes(pile->cards);
