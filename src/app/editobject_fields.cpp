@@ -10,13 +10,14 @@
 #include <QLineEdit>
 
 #include "app/editobject.h"
+#include "app/number_field.h"
 #include "controls/captioned_edit.h"
 #include "controls/item_pickers.h"
 #include "engine/deck.h"
 
 QString BAD_NUMBER::Message() const
 {
-    return field + QStringLiteral(": ") + CONVERSION_ERROR(text).Message();
+    return NumberFieldMessage(field, text);
 }
 
 void ShowNumber(QLineEdit *edit, int value)

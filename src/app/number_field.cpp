@@ -5,12 +5,16 @@
 #include "controls/captioned_edit.h"
 #include "platform/messages.h"
 
+QString NumberFieldMessage(const QString &fieldName, const QString &text)
+{
+    return fieldName + QStringLiteral(": ") + CONVERSION_ERROR(text).Message();
+}
+
 static bool ReadNumberText(const QString &text, const QString &fieldName, int &out)
 {
     if (TextToInt(text, out))
         return true;
-    const QString message = fieldName + QStringLiteral(": ") + CONVERSION_ERROR(text).Message();
-    ShowMessage(message.toLatin1().toStdString());
+    ShowMessage(NumberFieldMessage(fieldName, text).toLatin1().toStdString());
     return false;
 }
 
