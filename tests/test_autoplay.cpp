@@ -292,12 +292,70 @@ void RandomBoard(SOLITAIRE_GAME &game, unsigned seed)
     }
 }
 
+// A wide random board from the seed: a few foundations of several rules among many small piles
+// (tableaus, reserves and now and then a popper or a tableau of cells) holding cards of many
+// decks, so that many piles offer the same card and a pass often moves several of them.
+void RandomWideBoard(SOLITAIRE_GAME &game, unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto card = [&] { return CARD{pick(6), pick(2), pick(8) != 0, false}; }; // low ranks, two suits
+    for (int f = 0, n = 1 + pick(6); f < n; ++f) {
+        FOUNDATION *found = AddPile<FOUNDATION>(game, 0, 0);
+        found->buildSequence.suitRelation = pick(3) ? BUILD_SAME_SUIT : BUILD_ANY_SUIT;
+        found->firstCardSetsRank = pick(4) == 0;
+        found->fillFrom = std::uint8_t(pick(3) ? FILL_FROM_ANY : pick(FILL_FROM_COUNT));
+        found->limitSize = pick(2);
+        found->sizeLimit = 2 + pick(6);
+    }
+    for (int p = 0, n = 20 + pick(100); p < n; ++p) {
+        SOLITAIRE_OBJECT *pile;
+        switch (pick(12)) {
+        case 0:
+            pile = AddPile<POPPER>(game, 0, 0);
+            break;
+        case 1:
+        case 2:
+            pile = AddPile<RESERVE>(game, 0, 0);
+            break;
+        default: {
+            TABLEAU *t = AddPile<TABLEAU>(game, 0, 0);
+            t->overlapped = pick(10) != 0;
+            t->moveBuildSequence = pick(4) == 0;
+            pile = t;
+        }
+        }
+        for (int c = 0, k = pick(3); c < k; ++c)
+            pile->cards.push_back(card());
+        if (pick(6) == 0) // a foundation further down the board
+            AddPile<FOUNDATION>(game, 0, 0);
+    }
+}
+
 std::vector<std::string> Board(const SOLITAIRE_GAME &game)
 {
     std::vector<std::string> piles;
     for (const SOLITAIRE_OBJECT *pile : game.objects)
         piles.push_back(Codes(pile));
     return piles;
+}
+// Auto Move and plain passes on two copies of the seed's board: the same result, the same board
+// and the same history. The number of steps Auto Move made, or -1 when the two differ.
+int StepsLikePlainPasses(void (*makeBoard)(SOLITAIRE_GAME &, unsigned), unsigned seed)
+{
+    SOLITAIRE_GAME swept, passed;
+    makeBoard(swept, seed);
+    makeBoard(passed, seed);
+    EXPECT_EQ(Board(swept), Board(passed));
+    ResetSharedPileState();
+    const bool sweptMoved = swept.AutoMove();
+    ResetSharedPileState();
+    const bool passedMoved = AutoMoveByPasses(passed);
+    EXPECT_EQ(sweptMoved, passedMoved) << "seed " << seed;
+    EXPECT_EQ(Board(swept), Board(passed)) << "seed " << seed;
+    EXPECT_EQ(History(swept), History(passed)) << "seed " << seed;
+    const bool same = sweptMoved == passedMoved && Board(swept) == Board(passed) && History(swept) == History(passed);
+    return same ? swept.undoList.Count() : -1;
 }
 } // namespace
 
@@ -306,21 +364,19 @@ std::vector<std::string> Board(const SOLITAIRE_GAME &game)
 TEST(AutoMove, SameMovesAsPlainPasses)
 {
     int boardsThatMoved = 0;
-    for (unsigned seed = 1; seed <= 400; ++seed) {
-        SOLITAIRE_GAME swept, passed;
-        RandomBoard(swept, seed);
-        RandomBoard(passed, seed);
-        ASSERT_EQ(Board(swept), Board(passed));
-        ResetSharedPileState();
-        const bool sweptMoved = swept.AutoMove();
-        ResetSharedPileState();
-        const bool passedMoved = AutoMoveByPasses(passed);
-        EXPECT_EQ(sweptMoved, passedMoved) << "seed " << seed;
-        EXPECT_EQ(Board(swept), Board(passed)) << "seed " << seed;
-        EXPECT_EQ(History(swept), History(passed)) << "seed " << seed;
-        boardsThatMoved += sweptMoved && swept.undoList.Count() > 1;
-    }
+    for (unsigned seed = 1; seed <= 400; ++seed)
+        boardsThatMoved += StepsLikePlainPasses(RandomBoard, seed) > 1;
     EXPECT_GT(boardsThatMoved, 40) << "too few boards with more than one move to show anything";
+}
+
+// On wide boards, where piles come round again unchanged while only some foundations change,
+// Auto Move still makes the moves of plain passes, in their order.
+TEST(AutoMove, WideBoardsMakeTheMovesOfPlainPasses)
+{
+    int boardsThatMovedOften = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed)
+        boardsThatMovedOften += StepsLikePlainPasses(RandomWideBoard, seed) > 8;
+    EXPECT_GT(boardsThatMovedOften, 60) << "too few boards with many moves to show anything";
 }
 
 // A collector that waits for a number of like cards counts the board as it lies once the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/foundation.h"
+#include "engine/reserve.h"
 #include "game_builder.h"
 #include "platform/random.h"
 #include "test_pile.h"
@@ -228,4 +230,90 @@ TEST(Undo, APlayedGameUndoesBackToTheDeal)
     for (SOLITAIRE_OBJECT *p : game.objects)
         now.push_back(Codes(p));
     EXPECT_EQ(now, dealt);
+}
+
+namespace {
+// A board where right-click play and Auto Move take cards off tall piles: tableaus with face-down
+// cards under their tops, a reserve, and foundations building up in suit.
+struct TALL_PILES {
+    SOLITAIRE_GAME game;
+    FOUNDATION *spades, *hearts;
+    TABLEAU *left, *right;
+    RESERVE *reserve;
+
+    TALL_PILES()
+    {
+        spades = AddPile<FOUNDATION>(game, 0, 0);
+        hearts = AddPile<FOUNDATION>(game, 100, 0);
+        for (FOUNDATION *f : {spades, hearts}) {
+            f->buildSequence.rankRelation = BUILD_UP;
+            f->buildSequence.suitRelation = BUILD_SAME_SUIT;
+        }
+        left = AddTableau(game, 0, 100, 0, 0);
+        right = AddTableau(game, 100, 100, 0, 0);
+        reserve = AddPile<RESERVE>(game, 200, 100);
+        left->cards = Cards("AS 2h 3s 9c 8d 7c 6d 5c");
+        right->cards = Cards("AH 2s kd qc jd tc");
+        reserve->cards = Cards("3H 4s 5d");
+    }
+
+    std::vector<std::string> Board() const
+    {
+        std::vector<std::string> piles;
+        for (const SOLITAIRE_OBJECT *p : game.objects)
+            piles.push_back(Codes(p));
+        return piles;
+    }
+};
+} // namespace
+
+// Moves off the top of tall piles keep in their undo steps only the cards they change; undone
+// one by one, they give back each earlier board exactly, cards turned face up turned down again.
+TEST(Undo, PlaysThatSaveOnlyTheTopUndoStepByStep)
+{
+    TALL_PILES board;
+    std::vector<std::vector<std::string>> boards{board.Board()};
+    ASSERT_TRUE(board.game.PlayToBestPile(board.left)); // AS home, the Two of Hearts turns up
+    boards.push_back(board.Board());
+    ASSERT_TRUE(board.game.AutoMove()); // AH, 2H, 2S, 3H, 3S, 4S, one step each
+    EXPECT_EQ(Codes(board.spades), "4S 3S 2S AS");
+    EXPECT_EQ(Codes(board.hearts), "3H 2H AH");
+
+    bool keptABottom = false;
+    for (const UNDO_STRUCT &step : board.game.undoList)
+        for (const UNDO_OBJECT &saved : step.objects)
+            keptABottom |= saved.keptBelow > 0;
+    EXPECT_TRUE(keptABottom) << "every step saved whole piles";
+
+    // the Auto Move's steps, undone one by one, replay its moves backwards
+    std::vector<std::vector<std::string>> autoMoved;
+    while (board.game.undoList.Count() > 1) {
+        autoMoved.push_back(board.Board());
+        ASSERT_TRUE(board.game.Undo());
+    }
+    EXPECT_EQ(autoMoved.size(), 6u);
+    EXPECT_EQ(board.Board(), boards[1]);
+    ASSERT_TRUE(board.game.Undo());
+    EXPECT_EQ(board.Board(), boards[0]);
+    EXPECT_FALSE(board.game.Undo());
+}
+
+// Clear Cards in edit mode leaves the history as it is: undone then, a step puts back its piles
+// whole as they were before its move, as a step holding whole copies always did.
+TEST(Undo, AfterClearCardsAStepPutsBackItsPilesWhole)
+{
+    TALL_PILES board;
+    const auto dealt = board.Board();
+    ASSERT_TRUE(board.game.AutoMove());
+    ASSERT_EQ(board.game.undoList.Count(), 7);
+    // the last move took the Four of Spades from the reserve; the one before, the Three from
+    // the left tableau
+    board.game.ClearAll();
+    ASSERT_TRUE(board.game.Undo());
+    EXPECT_EQ(board.Board(), (std::vector<std::string>{"3S 2S AS", "", "", "", "4S 5d"}));
+    ASSERT_TRUE(board.game.Undo());
+    EXPECT_EQ(board.Board(), (std::vector<std::string>{"2S AS", "", "3S 9c 8d 7c 6d 5c", "", "4S 5d"}));
+    while (board.game.Undo()) {
+    }
+    EXPECT_EQ(board.Board(), dealt);
 }

@@ -34,7 +34,7 @@ bool SOLITAIRE_GAME::PlayTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJEC
     const int accepted = AcceptedRun(source, count, target);
     if (accepted == 0 || (gated && !MayMove(source, target)))
         return false;
-    BeginUndo(source, target);
+    BeginRunUndo(source, accepted, target);
     MoveRun(source, accepted, target);
     if (source->Kind() == KIND_RESERVE)
         reservesKnown = -1;
@@ -89,40 +89,141 @@ bool SOLITAIRE_GAME::PlayToBestPile(SOLITAIRE_OBJECT *pile)
     return false;
 }
 
+// Auto Move's sweep: the foundations, and what the tries so far have shown. A pile that has not
+// changed since it was last refused offers the same cards again, so what it offered is kept and
+// the pile itself is not looked at. Its single card is refused again by each foundation that
+// holds cards and has not changed since: such a foundation judges a card by its own cards alone,
+// and the gate always lets cards onto a pile that holds some. So a pile that comes round again
+// asks only the foundations that changed in between, and the empty ones, which also look at the
+// first foundation card and at the reserves.
+struct SOLITAIRE_GAME::AUTO_MOVE_SWEEP {
+    struct PILE_SEEN {
+        int changedAt = 0;     // the number of moves made when the pile last changed
+        int refusedAt = -1;    // the number of moves made when it was last refused
+        int movable = 0;       // what it could move to a foundation then
+        bool single = false;   // one card, from the top of a pile that is no cell pile
+        bool holdsTop = false; // and the pile held that card,
+        CARD top{};            // this one
+    };
+
+    SOLITAIRE_GAME &game;
+    std::vector<SOLITAIRE_OBJECT *> foundations;
+    std::vector<int> foundationAt; // each foundation's place in the board order
+    std::vector<PILE_SEEN> seen;   // per pile, in board order
+    int moves = 0;
+
+    explicit AUTO_MOVE_SWEEP(SOLITAIRE_GAME &g) : game(g), seen(std::size_t(g.objects.Count()))
+    {
+        // No pile changes its kind or layout while cards move; a foundation laid out as cells
+        // takes nothing this way.
+        for (int i = 0; i < game.objects.Count(); ++i) {
+            SOLITAIRE_OBJECT *pile = game.objects.At(i);
+            if (pile->Kind() == KIND_FOUNDATION && !pile->IsCellPile()) {
+                foundations.push_back(pile);
+                foundationAt.push_back(i);
+            }
+        }
+    }
+
+    void Moved(int source, int target)
+    {
+        ++moves;
+        seen[std::size_t(source)].changedAt = moves;
+        seen[std::size_t(target)].changedAt = moves;
+    }
+
+    // On a big board a pile is seldom still in the cache when its turn comes: the one after
+    // next is fetched ahead (as much of it as a try reads of the common kinds), and the next
+    // one's top card, which the pile before points to by now.
+    void FetchAhead(int at) const
+    {
+        constexpr std::size_t PILE_BYTES = 320;
+        constexpr std::size_t LINE_BYTES = 64;
+        const int piles = game.objects.Count();
+        if (at + 2 < piles) {
+            const char *pile = reinterpret_cast<const char *>(game.objects.At(at + 2));
+            for (std::size_t b = 0; b < PILE_BYTES; b += LINE_BYTES)
+                __builtin_prefetch(pile + b);
+        }
+        if (at + 1 < piles && !game.objects.At(at + 1)->cards.empty())
+            __builtin_prefetch(&game.objects.At(at + 1)->cards.front());
+    }
+
+    // The pile at `at` gives its movable cards to the first foundation that takes them.
+    bool Try(int at)
+    {
+        FetchAhead(at);
+        SOLITAIRE_OBJECT *source = game.objects.At(at);
+        PILE_SEEN &pile = seen[std::size_t(at)];
+        const bool asRefused = pile.refusedAt >= 0 && pile.changedAt <= pile.refusedAt;
+        if (!asRefused) {
+            pile.movable = source->MovableCount(KIND_FOUNDATION);
+            pile.single = pile.movable == 1 && !source->IsCellPile();
+            pile.holdsTop = !source->IsEmpty();
+            if (pile.holdsTop)
+                pile.top = source->cards.front();
+        }
+        const bool moved = pile.movable > 0 && (pile.single ? TrySingle(at, asRefused) : TryRun(at));
+        if (!moved)
+            pile.refusedAt = moves;
+        return moved;
+    }
+
+    bool TryRun(int at)
+    {
+        SOLITAIRE_OBJECT *source = game.objects.At(at);
+        for (std::size_t j = 0; j < foundations.size(); ++j) {
+            if (foundations[j] != source && game.PlayTo(source, seen[std::size_t(at)].movable, foundations[j], true)) {
+                Moved(at, foundationAt[j]);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A single card: every foundation is offered the same top card, and no shorter run is left
+    // to try, so the list is filled once.
+    bool TrySingle(int at, bool asRefused)
+    {
+        SOLITAIRE_OBJECT *source = game.objects.At(at);
+        const PILE_SEEN &pile = seen[std::size_t(at)];
+        game.offered.clear();
+        if (pile.holdsTop)
+            game.offered.push_back(pile.top);
+        for (std::size_t j = 0; j < foundations.size(); ++j) {
+            SOLITAIRE_OBJECT *target = foundations[j];
+            if (target == source)
+                continue;
+            if (asRefused && seen[std::size_t(foundationAt[j])].changedAt <= pile.refusedAt && !target->IsEmpty())
+                continue;
+            if (!target->CanAccept(game.offered, game.objects) || !game.MayMove(source, target))
+                continue;
+            game.BeginRunUndo(source, 1, target);
+            game.MoveRun(source, 1, target);
+            if (source->Kind() == KIND_RESERVE)
+                game.reservesKnown = -1;
+            Moved(at, foundationAt[j]);
+            return true;
+        }
+        return false;
+    }
+};
+
 bool SOLITAIRE_GAME::AutoMove()
 {
-    // Only foundations are targets, and no pile changes its kind while cards move.
-    std::vector<SOLITAIRE_OBJECT *> foundations;
-    for (SOLITAIRE_OBJECT *pile : objects)
-        if (pile->Kind() == KIND_FOUNDATION)
-            foundations.push_back(pile);
-
     // Passes over the piles in board order, each pile giving at most one move per pass, until
     // a whole pass moves nothing. A refused try changes nothing, so once every pile in a row
     // has been refused since the last move the rest of that pass and the next would be refused
     // too: the sweep stops there, with the same moves made in the same order.
     const RESERVES_KNOWN remembered(*this);
+    AUTO_MOVE_SWEEP sweep(*this);
     const int piles = objects.Count();
-    bool movedAny = false;
     int refusedInARow = 0;
     for (int i = 0; refusedInARow < piles; i = i + 1 < piles ? i + 1 : 0) {
-        SOLITAIRE_OBJECT *source = objects.At(i);
-        bool moved = false;
-        const int n = source->MovableCount(KIND_FOUNDATION);
-        if (n > 0) {
-            for (SOLITAIRE_OBJECT *target : foundations) {
-                if (target != source && PlayTo(source, n, target, true)) {
-                    moved = true;
-                    break;
-                }
-            }
-        }
-        if (moved) {
-            movedAny = true;
+        if (sweep.Try(i))
             refusedInARow = 0;
-        } else {
+        else
             ++refusedInARow;
-        }
     }
-    return movedAny;
+    return sweep.moves > 0;
 }

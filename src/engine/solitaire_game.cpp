@@ -56,6 +56,8 @@ void SOLITAIRE_GAME::DrawAll(CANVAS &canvas, bool force, bool editMode)
 
 void SOLITAIRE_GAME::ClearAll()
 {
+    // The history outlives Clear Cards: its steps must not lean on the cards cleared here.
+    SaveWholePilesForUndo();
     for (SOLITAIRE_OBJECT *pile : objects)
         pile->ClearCards();
     selection.clear();
@@ -70,9 +72,11 @@ void ResetSharedPileState()
 
 void SOLITAIRE_GAME::Deal()
 {
+    // No undo reaches before a deal: the history goes first, so that clearing the piles has
+    // none to keep whole.
+    undoList.clear();
     ResetSharedPileState();
     ClearAll();
-    undoList.clear();
     CARD_LIST cards;
     deck.BuildShuffled(cards);
     for (SOLITAIRE_OBJECT *pile : objects) {

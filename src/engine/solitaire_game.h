@@ -76,6 +76,9 @@ public:
     void SaveForUndo(SOLITAIRE_OBJECT *pile);
     void DropUndo();
     bool Undo();
+    // Makes every saved pile of the history a whole copy again, as undo would rebuild it from
+    // the piles as they stand: called before the cards change outside the history.
+    void SaveWholePilesForUndo();
 
     // Empties the discard selection, unselecting its cards.
     void ClearSelection();
@@ -114,6 +117,13 @@ private:
     int AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
     // Moves the top count cards of the source onto the target, which takes them.
     void MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // The undo step of such a move: of each pile whose moves touch only its top, only the
+    // cards that the move changes are saved.
+    void BeginRunUndo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // Saves the pile's top depth cards (all of them when depth is negative or past its end).
+    void SaveTopForUndo(SOLITAIRE_OBJECT *pile, int depth);
+    // What Auto Move keeps from try to try while it sweeps the board.
+    struct AUTO_MOVE_SWEEP;
     // The cards a try offers a target and a move hands it, kept between tries so that a
     // refused try allocates nothing.
     CARD_LIST offered;

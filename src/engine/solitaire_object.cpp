@@ -154,6 +154,28 @@ bool SOLITAIRE_OBJECT::CanTakeCard(int) const
     return true;
 }
 
+bool SOLITAIRE_OBJECT::MovesTouchOnlyTheTop() const
+{
+    // The kinds that take cards only from the top and add them only on top; a cell pile keeps
+    // its cells in place, and the others change cards below (a popper buries, a discarder
+    // discards, a pyramid and a draw card keep cards by position).
+    if (IsCellPile())
+        return false;
+    switch (Kind()) {
+    case KIND_WASTE:
+    case KIND_STOCK:
+    case KIND_FOUNDATION:
+    case KIND_TABLEAU:
+    case KIND_RESERVE:
+    case KIND_HOLD:
+    case KIND_COLLECTOR:
+    case KIND_ROW_COLUMN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 SOLITAIRE_OBJECT &SOLITAIRE_OBJECT::CopyFrom(const SOLITAIRE_OBJECT &src)
 {
     if (&src == this)

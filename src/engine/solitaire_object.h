@@ -174,6 +174,11 @@ public:
     // the kind holds it back (a pyramid card that another card still covers).
     virtual bool CanTakeCard(int pos) const;
 
+    // Whether a move leaves every card of this pile below its top alone: taking the top cards
+    // changes at most the card beneath them (which may turn face up), and dropped cards only go
+    // on top. An undo step then saves only the top of the pile.
+    bool MovesTouchOnlyTheTop() const;
+
     // The pile's record in a game file: the base part, then the kind's settings. Reading takes
     // the file's version; false when the record was cut short or could not be right.
     void WriteRecord(BINARY_FILE &file) const;

@@ -1,5 +1,8 @@
 #include "engine/undo.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/solitaire_game.h"
 #include "engine/solitaire_object.h"
 
@@ -56,16 +59,56 @@ void SOLITAIRE_GAME::BeginUndo(SOLITAIRE_OBJECT *first, SOLITAIRE_OBJECT *second
 
 void SOLITAIRE_GAME::SaveForUndo(SOLITAIRE_OBJECT *pile)
 {
+    SaveTopForUndo(pile, -1);
+}
+
+void SOLITAIRE_GAME::SaveTopForUndo(SOLITAIRE_OBJECT *pile, int depth)
+{
     if (undoList.empty() || !pile)
         return;
     UNDO_STRUCT &step = undoList.front();
-    // One block for the whole pile: a move saves piles that may hold every card of many decks.
-    UNDO_OBJECT saved{pile, std::vector<CARD>(pile->cards.begin(), pile->cards.end())};
-    for (CARD &card : saved.cards)
+    // One block for the saved cards: a move may save piles that hold every card of many decks.
+    const int saved = depth < 0 ? pile->Count() : std::min(depth, pile->Count());
+    UNDO_OBJECT record{pile, std::vector<CARD>(pile->cards.begin(), pile->cards.begin() + saved),
+                       pile->Count() - saved};
+    for (CARD &card : record.cards)
         card.selected = false;
     if (auto state = pile->SaveUndoState())
         step.specials.emplace(step.specials.begin(), pile, std::move(state));
-    step.objects.insert(step.objects.begin(), std::move(saved));
+    step.objects.insert(step.objects.begin(), std::move(record));
+}
+
+void SOLITAIRE_GAME::BeginRunUndo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+{
+    // The run leaves the source's top, and the card beneath may turn; the target only gains cards.
+    BeginUndo();
+    undoList.front().objects.reserve(2);
+    SaveTopForUndo(source, source->MovesTouchOnlyTheTop() ? count + 1 : -1);
+    SaveTopForUndo(target, target->MovesTouchOnlyTheTop() ? 0 : -1);
+}
+
+void SOLITAIRE_GAME::SaveWholePilesForUndo()
+{
+    // Walks the history from the newest step back, as Undo would, keeping each pile's cards as
+    // they would be by then; a record that kept the bottom of its pile takes it from there.
+    std::unordered_map<const SOLITAIRE_OBJECT *, std::vector<CARD>> piles;
+    for (UNDO_STRUCT &step : undoList) {
+        for (UNDO_OBJECT &saved : step.objects) {
+            auto it = piles.find(saved.object);
+            if (it == piles.end())
+                it = piles.emplace(saved.object, std::vector<CARD>(saved.object->cards.begin(),
+                                                                   saved.object->cards.end())).first;
+            std::vector<CARD> &cards = it->second;
+            if (saved.keptBelow > 0) {
+                const std::size_t kept = std::min<std::size_t>(std::size_t(saved.keptBelow), cards.size());
+                saved.cards.insert(saved.cards.end(), cards.end() - std::ptrdiff_t(kept), cards.end());
+                for (CARD &card : saved.cards)
+                    card.selected = false;
+                saved.keptBelow = 0;
+            }
+            cards = saved.cards;
+        }
+    }
 }
 
 void SOLITAIRE_GAME::DropUndo()
@@ -97,10 +140,19 @@ bool SOLITAIRE_GAME::Undo()
     bool foundationRestored = false;
     for (UNDO_OBJECT &saved : step.objects) {
         CARD_LIST discarded;
-        saved.object->GiveAllCards(discarded);
-        saved.object->SetDirty(true, -1);
-        saved.object->ReturnCards(CARD_LIST(saved.cards.begin(), saved.cards.end()));
-        foundationRestored |= saved.object->Kind() == KIND_FOUNDATION;
+        SOLITAIRE_OBJECT *pile = saved.object;
+        if (saved.keptBelow == 0) {
+            pile->GiveAllCards(discarded);
+        } else {
+            // The cards below are the ones the move left alone; as the whole copy would be, they
+            // are restored unselected.
+            pile->TakeTopCards(std::max(0, pile->Count() - saved.keptBelow), discarded);
+            for (CARD &card : pile->cards)
+                card.selected = false;
+        }
+        pile->SetDirty(true, -1);
+        pile->ReturnCards(CARD_LIST(saved.cards.begin(), saved.cards.end()));
+        foundationRestored |= pile->Kind() == KIND_FOUNDATION;
     }
     // When no foundation holds a card any more, the first foundation card is free again.
     if (foundationRestored && CountCards(KIND_FOUNDATION) == 0)

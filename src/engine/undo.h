@@ -1,6 +1,8 @@
 #pragma once
 // The undo history's records: each step holds copies of the piles one move touched, taken
-// before the move, and the play state some kinds keep outside their cards.
+// before the move, and the play state some kinds keep outside their cards. A move that changes
+// only the top of a pile saves only that top: the cards below are the pile's own when the step
+// is taken back, since every later step has been taken back first.
 
 #include <memory>
 #include <vector>
@@ -13,6 +15,7 @@ class UNDO_STATE;
 struct UNDO_OBJECT {
     SOLITAIRE_OBJECT *object = nullptr; // not owned
     std::vector<CARD> cards;            // the pile's cards as saved (top first), none selected
+    int keptBelow = 0;                  // the bottom cards that the move left alone and undo keeps
 };
 
 // A pile kind's saved play state; released through its pile exactly once, when the record goes.
