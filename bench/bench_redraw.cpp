@@ -1,11 +1,13 @@
 // A full redraw of a board of 104 face-up cards on 1920 x 1080, at 100 % and 200 %, each beside
 // a baseline drawn in the same run: plain QPainter copies of card-sized images at the same
-// places (71 x 96 at 100 %, images sized once beforehand to 142 x 192 at 200 %). The ratio of
-// the two times is what the card drawing adds to copying the cards.
+// places (71 x 96 at 100 %, images sized once beforehand to 142 x 192 at 200 %), one image for
+// each face as the board has. The ratio of the two times is what the card drawing adds to
+// copying the cards.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include <QDir>
@@ -89,7 +91,7 @@ struct BLITS {
         int x, y;
         const QImage *face;
     };
-    std::vector<QImage> faces; // one for each card, already card-sized
+    std::map<int, QImage> faces; // one for each face on the board, already card-sized
     std::vector<PLACED> places;
 
     explicit BLITS(const BOARD &board)
@@ -97,17 +99,19 @@ struct BLITS {
         PICTURE_LIBRARY *library = CardFaceLibrary();
         const int w = Scaled(CARD_WIDTH, Options.scale), h = Scaled(CARD_HEIGHT, Options.scale);
         const int step = std::max(1, Scaled(FAN_STEP, Options.scale));
-        faces.reserve(PILES * CARDS_PER_PILE);
         for (const TABLEAU *t : board.tableaus) {
             const int n = t->Count();
             for (int i = 0; i < n; ++i) {
                 const CARD &card = t->cards[n - 1 - i];
-                QImage face = library->LoadBitmap(std::uint16_t(FaceBitmapId(card.rank, card.suit)))
-                                  .convertToFormat(QImage::Format_RGB32);
-                if (face.size() != QSize(w, h))
-                    face = face.scaled(w, h);
-                faces.push_back(face);
-                places.push_back({t->location.scaledX, t->location.scaledY + i * step, &faces.back()});
+                const int id = FaceBitmapId(card.rank, card.suit);
+                auto face = faces.find(id);
+                if (face == faces.end()) {
+                    QImage picture = library->LoadBitmap(std::uint16_t(id)).convertToFormat(QImage::Format_RGB32);
+                    if (picture.size() != QSize(w, h))
+                        picture = picture.scaled(w, h);
+                    face = faces.emplace(id, picture).first;
+                }
+                places.push_back({t->location.scaledX, t->location.scaledY + i * step, &face->second});
             }
         }
     }

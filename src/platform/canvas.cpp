@@ -369,11 +369,20 @@ void CANVAS::CopyRect(int destLeft, int destTop, int destRight, int destBottom, 
     std::optional<QRect> area = ClipToImage(left, top, right, bottom, Width(), Height());
     if (!area)
         return;
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    if (source.isNull())
-        return;
+    QImage converted;
+    if (picture.format() != QImage::Format_RGB32) {
+        converted = picture.convertToFormat(QImage::Format_RGB32);
+        if (converted.isNull())
+            return;
+    }
+    const QImage &source = converted.isNull() ? picture : converted;
     const QRect from(int(area->left() - shiftX), int(area->top() - shiftY), area->width(), area->height());
     QPainter &p = Painter();
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(area->topLeft(), source, from);
+    if (p.compositionMode() != QPainter::CompositionMode_Source)
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+    // A whole picture goes by the painter's plain copy; a part of one by its source rectangle.
+    if (from == source.rect())
+        p.drawImage(area->topLeft(), source);
+    else
+        p.drawImage(area->topLeft(), source, from);
 }
