@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/options.h"
+#include "engine/solitaire_game.h"
+#include "game_builder.h"
 #include "picture_env.h"
 #include "platform/canvas.h"
 #include "test_pile.h"
@@ -202,4 +204,73 @@ TEST_F(PileDrawing, EmptyPileDrawsNoCards)
     Draw(p);
     EXPECT_EQ(p.drawnCount, 7);
     EXPECT_TRUE(AllOf(0, 0, 71, 136, PAINT));
+}
+
+namespace {
+// A board of many colours, as whatever was drawn before might have left it.
+QImage Noise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, 0xFF000000u | ((unsigned(x) * 2654435761u) ^ (unsigned(y) * 40503u)));
+    return image;
+}
+} // namespace
+
+// A board drawn whole shows exactly what filling each pile's place and then drawing its cards
+// shows, whatever the board held before: a place is left unfilled only where its cards are sure
+// to cover it. Fans that cover their place, fans with a gap (a blank, a card with no picture,
+// cards smaller than their place when cut to a larger scale), backs and selected cards, in play
+// and in edit mode, before and after the faces are loaded.
+TEST_F(PileDrawing, AFullRedrawEqualsFillingEachPlaceFirst)
+{
+    CardBacks.Load("cardback.dll", 1);
+    struct CASE {
+        float scale;
+        bool chop;
+        bool edit;
+    };
+    for (const CASE c : {CASE{1.0f, false, false}, CASE{1.0f, false, false}, CASE{1.0f, false, true},
+                         CASE{0.5f, false, false}, CASE{1.5f, false, false}, CASE{2.0f, false, false},
+                         CASE{2.0f, true, false}, CASE{0.5f, true, true}}) {
+        const std::string what = std::to_string(c.scale) + (c.chop ? " cut" : " stretched") + (c.edit ? " edit" : "");
+        Options.scale = c.scale;
+        Options.scalePercent = int(c.scale * 100);
+        Options.chopOnScale = c.chop;
+        Options.showName = true;
+        Options.showBox = true;
+        SOLITAIRE_GAME game;
+        auto pile = [&](int x, int y, int grow, int visible, int n) {
+            TEST_PILE *p = AddPile<TEST_PILE>(game, 0, 0);
+            Lay(*p, x, y, grow, visible, true, c.scale);
+            Fill(*p, n);
+            return p;
+        };
+        pile(10, 10, GROW_DOWN, 13, 13);
+        pile(100, 10, GROW_DOWN, 5, 12); // squeezed
+        pile(190, 10, GROW_RIGHT, 4, 4)->cards[1].selected = true;
+        pile(190, 150, GROW_RIGHT, 5, 2); // room for more
+        pile(10, 300, GROW_DOWN, 6, 4)->cards[2].faceUp = false;
+        pile(100, 300, GROW_DOWN, 6, 4)->cards[1] = BLANK_CARD;
+        pile(190, 300, GROW_DOWN, 6, 3)->cards[0].rank = 40; // no picture for it
+        pile(280, 300, GROW_NONE, 3, 3);
+        pile(370, 300, GROW_DOWN, 6, 5)->onlyTopCardVisible = true;
+        pile(460, 300, GROW_DOWN, 6, 0);
+
+        QImage drawn = Noise(1400, 1000), expected = drawn;
+        {
+            CANVAS canvas(drawn);
+            game.DrawAll(canvas, true, c.edit);
+        }
+        {
+            CANVAS canvas(expected);
+            int order = 0;
+            for (SOLITAIRE_OBJECT *p : game.objects) {
+                p->DrawOutline(canvas, c.edit, ++order);
+                p->DrawCards(canvas, Options.scale);
+            }
+        }
+        EXPECT_TRUE(drawn == expected) << what;
+    }
 }

@@ -86,6 +86,9 @@ struct CARD {
     QImage GetBitmap() const;
     // Draws the card with its top-left corner at (x, y); true when a picture was drawn.
     bool Draw(CANVAS &canvas, int x, int y) const;
+    // Whether Draw, at the drawing settings now set, paints the whole card area: false when the
+    // card is blank, when its picture is missing or not loaded yet, or smaller than the area.
+    bool DrawsWholeArea() const;
     // Sets the drawn card size from the scale (and whether pictures are stretched or cut).
     static void SetDrawScale(float scale, bool stretch);
     static void EndDrawing() {}

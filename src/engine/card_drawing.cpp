@@ -160,6 +160,24 @@ bool CARD::Draw(CANVAS &canvas, int x, int y) const
     return true;
 }
 
+bool CARD::DrawsWholeArea() const
+{
+    if (Matches(BLANK_CARD) || DrawWidth <= 0 || DrawHeight <= 0)
+        return false;
+    // Asking for a face must not open the face library: Draw does that, and tells when it can't.
+    if (faceUp && !FaceLibrarySlot())
+        return false;
+    const QImage picture = GetBitmap();
+    if (picture.isNull())
+        return false;
+    if (!StretchCards)
+        return picture.width() >= DrawWidth && picture.height() >= DrawHeight;
+    SIZED_PICTURES &sized = SizedPictures();
+    sized.UseSize(DrawWidth, DrawHeight);
+    const QImage &scaled = sized.Sized(picture, !faceUp);
+    return scaled.width() >= DrawWidth && scaled.height() >= DrawHeight;
+}
+
 void CARD::DrawBlank(CANVAS &canvas, int x, int y, bool lowerHalfOnly)
 {
     if (!lowerHalfOnly && DebugMode) {

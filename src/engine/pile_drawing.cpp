@@ -129,38 +129,80 @@ void SOLITAIRE_OBJECT::DrawPyramid(CANVAS &canvas)
     }
 }
 
-void SOLITAIRE_OBJECT::DrawFan(CANVAS &canvas, float scale)
+SOLITAIRE_OBJECT::FAN_LAYOUT SOLITAIRE_OBJECT::Fan(float scale) const
 {
     const int n = Count();
     const int v = visibleCount;
+    FAN_LAYOUT fan;
+    fan.drawn = visibleCount;
     // The step is at least one pixel and the squeeze at least one card, so nothing divides by
     // zero however small the scale.
-    const int step = std::max(1, Scaled(FAN_STEP, scale));
-    int squeezeStep = 0;
+    fan.step = std::max(1, Scaled(FAN_STEP, scale));
     if (onlyTopCardVisible) {
-        drawnCount = 1;
-    } else if (unsigned(n) < unsigned(drawnCount)) {
-        drawnCount = n;
-    } else if (v > 1 && n > drawnCount) {
-        squeezedCount = n - drawnCount + 1;
-        drawnCount = drawnCount - 1;
-        squeezedCount = std::max(1, std::min(squeezedCount, step / 2));
-        squeezeStep = step / squeezedCount;
+        fan.drawn = 1;
+    } else if (unsigned(n) < unsigned(fan.drawn)) {
+        fan.drawn = n;
+    } else if (v > 1 && n > fan.drawn) {
+        fan.squeezed = n - fan.drawn + 1;
+        fan.drawn = fan.drawn - 1;
+        fan.squeezed = std::max(1, std::min(fan.squeezed, fan.step / 2));
+        fan.squeezeStep = fan.step / fan.squeezed;
     }
-    const int shown = std::min(n, drawnCount + squeezedCount);
+    fan.shown = std::min(n, fan.drawn + fan.squeezed);
+    return fan;
+}
+
+std::int64_t SOLITAIRE_OBJECT::FAN_LAYOUT::Offset(int i) const
+{
+    std::int64_t offset;
+    if (i < squeezed)
+        offset = std::int64_t(i) * squeezeStep;
+    else
+        offset = std::int64_t(i - squeezed + (squeezed ? 1 : 0)) * step;
+    return std::min<std::int64_t>(offset, INT32_MAX / 2);
+}
+
+void SOLITAIRE_OBJECT::DrawFan(CANVAS &canvas, float scale)
+{
+    const FAN_LAYOUT fan = Fan(scale);
+    drawnCount = fan.drawn;
+    squeezedCount = fan.squeezed;
     const SCALED_RECT &r = location;
-    for (int i = 0; i < shown; ++i) {
-        std::int64_t offset;
-        if (i < squeezedCount)
-            offset = std::int64_t(i) * squeezeStep;
-        else
-            offset = std::int64_t(i - squeezedCount + (squeezedCount ? 1 : 0)) * step;
-        offset = std::min<std::int64_t>(offset, INT32_MAX / 2);
+    for (int i = 0; i < fan.shown; ++i) {
+        const std::int64_t offset = fan.Offset(i);
         int x = r.scaledX, y = r.scaledY;
         if (grow == GROW_RIGHT)
             x = int(std::clamp<std::int64_t>(x + offset, INT32_MIN, INT32_MAX));
         else if (grow == GROW_DOWN)
             y = int(std::clamp<std::int64_t>(y + offset, INT32_MIN, INT32_MAX));
-        cards[shown - 1 - i].Draw(canvas, x, y);
+        cards[fan.shown - 1 - i].Draw(canvas, x, y);
     }
+}
+
+QRect SOLITAIRE_OBJECT::AreaCoveredByCards(float scale) const
+{
+    if (!overlapped || IsPyramid() || IsEmpty())
+        return {};
+    CARD::SetDrawScale(scale, !Options.chopOnScale);
+    const FAN_LAYOUT fan = Fan(scale);
+    if (fan.shown <= 0 || DrawWidth <= 0 || DrawHeight <= 0)
+        return {};
+    // The cards follow each other closer than a card's length, so together they cover one
+    // rectangle from the pile's corner to the far edge of the last card.
+    const std::int64_t length = grow == GROW_RIGHT ? DrawWidth : DrawHeight;
+    const std::int64_t last = fan.Offset(fan.shown - 1);
+    if ((grow == GROW_RIGHT || grow == GROW_DOWN) && fan.step > length)
+        return {};
+    for (int i = 0; i < fan.shown; ++i)
+        if (!cards[i].DrawsWholeArea())
+            return {};
+    std::int64_t width = DrawWidth, height = DrawHeight;
+    if (grow == GROW_RIGHT)
+        width += last;
+    else if (grow == GROW_DOWN)
+        height += last;
+    const std::int64_t x = location.scaledX, y = location.scaledY;
+    if (x + width > INT32_MAX || y + height > INT32_MAX)
+        return {};
+    return QRect(int(x), int(y), int(width), int(height));
 }

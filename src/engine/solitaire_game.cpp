@@ -5,6 +5,7 @@
 #include "engine/foundation.h"
 #include "engine/pyramid.h"
 #include "engine/options.h"
+#include "platform/canvas.h"
 #include "platform/debug_log.h"
 
 SOLITAIRE_GAME::~SOLITAIRE_GAME()
@@ -45,8 +46,12 @@ void SOLITAIRE_GAME::DrawAll(CANVAS &canvas, bool force, bool editMode)
             continue;
         if (force)
             pile->SetDirty(true, -1);
-        if (pile->redrawAll)
+        if (pile->redrawAll) {
+            // The cards go over the outline at once: where they cover it whole, it needs no fill.
+            canvas.SetCoveredArea(pile->AreaCoveredByCards(Options.scale));
             pile->DrawOutline(canvas, editMode, order);
+            canvas.SetCoveredArea(QRect());
+        }
         else if (DebugMode)
             DebugLog().LogInt("order", order);
         pile->DrawCards(canvas, Options.scale);

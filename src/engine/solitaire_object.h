@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 #include "engine/card.h"
 #include "engine/deal_rules.h"
 #include "engine/pointer_list.h"
@@ -239,8 +241,23 @@ public:
     void RecalcSize();
     void ApplyScale();
     bool DrawCards(CANVAS &canvas, float scale);
+    // The part of the board that DrawCards at this scale is sure to paint over whole: the cards
+    // of a fan, when each of them is drawn at the full card size. Empty when that is not sure.
+    QRect AreaCoveredByCards(float scale) const;
 
 private:
+    // Where a fan's cards go: how many are drawn, of them how many squeezed together at the
+    // bottom, and the steps between them.
+    struct FAN_LAYOUT {
+        int drawn = 0;
+        int squeezed = 0;
+        int squeezeStep = 0;
+        int step = 1;
+        int shown = 0;
+        // The offset from the pile's corner of the i-th card drawn, bottom first.
+        std::int64_t Offset(int i) const;
+    };
+    FAN_LAYOUT Fan(float scale) const;
     void DrawGrid(CANVAS &canvas);
     void DrawPyramid(CANVAS &canvas);
     void DrawFan(CANVAS &canvas, float scale);

@@ -150,7 +150,21 @@ void CANVAS::FillSpan(long long left, long long top, long long right, long long 
         return;
     QPainter &p = Painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(*area, ToQColor(color));
+    const QColor fill = ToQColor(color);
+    const QRect hole = covered & *area;
+    if (hole.isEmpty()) {
+        p.fillRect(*area, fill);
+        return;
+    }
+    // The bands above and below the covered area, then those left and right of it.
+    if (hole.top() > area->top())
+        p.fillRect(QRect(area->left(), area->top(), area->width(), hole.top() - area->top()), fill);
+    if (hole.bottom() < area->bottom())
+        p.fillRect(QRect(area->left(), hole.bottom() + 1, area->width(), area->bottom() - hole.bottom()), fill);
+    if (hole.left() > area->left())
+        p.fillRect(QRect(area->left(), hole.top(), hole.left() - area->left(), hole.height()), fill);
+    if (hole.right() < area->right())
+        p.fillRect(QRect(hole.right() + 1, hole.top(), area->right() - hole.right(), hole.height()), fill);
 }
 
 void CANVAS::InvertSpan(long long left, long long top, long long right, long long bottom)

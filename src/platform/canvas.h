@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QImage>
+#include <QRect>
 
 class QFont;
 class QFontMetrics;
@@ -78,6 +79,11 @@ public:
     void CopyRect(int destLeft, int destTop, int destRight, int destBottom, const QImage &picture, int srcLeft,
                   int srcTop, int srcRight, int srcBottom);
 
+    // An area that the drawing to come paints over whole: until it is set back to an empty
+    // rectangle, fills (of FillRect and Rectangle) leave it alone, as nothing of them would
+    // show there.
+    void SetCoveredArea(const QRect &area) { covered = area; }
+
     // Ends any painting in progress, so that Image() shows everything drawn so far.
     void Flush();
 
@@ -97,4 +103,5 @@ private:
     COLOR penColor = COLOR_BLACK_RGB;
     PEN_STYLE penStyle = PEN_SOLID;
     COPY_MODE copyMode = COPY_SOURCE;
+    QRect covered;
 };
