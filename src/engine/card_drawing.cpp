@@ -26,13 +26,13 @@ std::unique_ptr<PICTURE_LIBRARY> &FaceLibrarySlot()
 }
 
 // The pictures at the drawn card size, so that a card is drawn as a plain copy. Each picture is
-// scaled once for a size and kept until the size or its library changes: the faces by picture
+// scaled once for a size and kept until the size or its library changes: the faces by bitmap id
 // (they all come from the card-face library), the back in a slot of its own that a new current
 // back replaces. A picture that already has the card size is kept as it is.
 struct SIZED_PICTURES {
     int width = -1;
     int height = -1;
-    std::unordered_map<qint64, QImage> faces; // by the picture's cache key
+    std::unordered_map<int, QImage> faces; // by bitmap id
     qint64 backKey = 0;
     QImage back;
 
@@ -53,20 +53,25 @@ struct SIZED_PICTURES {
         }
     }
 
-    const QImage &Sized(const QImage &picture, bool isBack)
+    const QImage *Face(int id) const
+    {
+        const auto found = faces.find(id);
+        return found == faces.end() ? nullptr : &found->second;
+    }
+
+    const QImage &AddFace(int id, const QImage &picture)
+    {
+        return faces.insert_or_assign(id, StretchPicture(picture, width, height)).first->second;
+    }
+
+    const QImage &Back(const QImage &picture)
     {
         const qint64 key = picture.cacheKey();
-        if (isBack) {
-            if (backKey != key || back.isNull()) {
-                back = StretchPicture(picture, width, height);
-                backKey = key;
-            }
-            return back;
+        if (backKey != key || back.isNull()) {
+            back = StretchPicture(picture, width, height);
+            backKey = key;
         }
-        auto found = faces.find(key);
-        if (found == faces.end())
-            found = faces.emplace(key, StretchPicture(picture, width, height)).first;
-        return found->second;
+        return back;
     }
 };
 
@@ -130,31 +135,48 @@ void CARD::SetDrawScale(float scale, bool stretch)
     }
 }
 
+namespace {
+// The picture Draw copies for the card, or null when it has none: when pictures are stretched,
+// the picture at the card size, kept from draw to draw; else the picture as it is, held in held.
+const QImage *PictureToCopy(const CARD &card, QImage &held)
+{
+    if (StretchCards) {
+        SIZED_PICTURES &sized = SizedPictures();
+        sized.UseSize(DrawWidth, DrawHeight);
+        // A face already sized is drawn without asking the library again.
+        const bool face = card.faceUp && card.rank >= RANK_ACE && card.rank <= RANK_KING && card.suit >= 0 &&
+                          card.suit < MAX_SUITS && FaceLibrarySlot();
+        const int id = face ? FaceBitmapId(card.rank, card.suit) : 0;
+        if (const QImage *sizedFace = face ? sized.Face(id) : nullptr)
+            return sizedFace;
+        held = card.GetBitmap();
+        if (held.isNull())
+            return nullptr;
+        return card.faceUp ? &sized.AddFace(FaceBitmapId(card.rank, card.suit), held) : &sized.Back(held);
+    }
+    held = card.GetBitmap();
+    return held.isNull() ? nullptr : &held;
+}
+} // namespace
+
 bool CARD::Draw(CANVAS &canvas, int x, int y) const
 {
     if (Matches(BLANK_CARD))
         return false;
-    QImage picture = GetBitmap();
-    if (picture.isNull())
+    QImage held;
+    const QImage *picture = PictureToCopy(*this, held);
+    if (!picture)
         return false;
     const int right = x + DrawWidth, bottom = y + DrawHeight;
-    if (StretchCards) {
-        if (DebugMode) {
-            DebugLog().LogRect("rr", x, y, right, bottom);
-            DebugLog().LogHex("card_bitmap", static_cast<unsigned>(picture.cacheKey()));
-        }
-        // The picture scaled once to the card size, copied as it is.
-        SIZED_PICTURES &sized = SizedPictures();
-        sized.UseSize(DrawWidth, DrawHeight);
-        const QImage &scaled = sized.Sized(picture, !faceUp);
-        canvas.CopyRect(x, y, right, bottom, scaled, 0, 0, DrawWidth, DrawHeight);
-    } else {
-        canvas.CopyRect(x, y, right, bottom, picture, 0, 0, DrawWidth, DrawHeight);
+    if (StretchCards && DebugMode) {
+        DebugLog().LogRect("rr", x, y, right, bottom);
+        DebugLog().LogHex("card_bitmap", static_cast<unsigned>(GetBitmap().cacheKey()));
     }
+    canvas.CopyRect(x, y, right, bottom, *picture, 0, 0, DrawWidth, DrawHeight);
     if (selected) {
         COPY_MODE previous = canvas.CopyMode();
         canvas.SetCopyMode(COPY_DEST_INVERT);
-        canvas.CopyRect(x, y, right, bottom, picture, 0, 0, DrawWidth, DrawHeight);
+        canvas.CopyRect(x, y, right, bottom, *picture, 0, 0, DrawWidth, DrawHeight);
         canvas.SetCopyMode(previous);
     }
     return true;
@@ -167,15 +189,9 @@ bool CARD::DrawsWholeArea() const
     // Asking for a face must not open the face library: Draw does that, and tells when it can't.
     if (faceUp && !FaceLibrarySlot())
         return false;
-    const QImage picture = GetBitmap();
-    if (picture.isNull())
-        return false;
-    if (!StretchCards)
-        return picture.width() >= DrawWidth && picture.height() >= DrawHeight;
-    SIZED_PICTURES &sized = SizedPictures();
-    sized.UseSize(DrawWidth, DrawHeight);
-    const QImage &scaled = sized.Sized(picture, !faceUp);
-    return scaled.width() >= DrawWidth && scaled.height() >= DrawHeight;
+    QImage held;
+    const QImage *picture = PictureToCopy(*this, held);
+    return picture && picture->width() >= DrawWidth && picture->height() >= DrawHeight;
 }
 
 void CARD::DrawBlank(CANVAS &canvas, int x, int y, bool lowerHalfOnly)
