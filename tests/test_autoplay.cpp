@@ -346,7 +346,10 @@ int StepsLikePlainPasses(void (*makeBoard)(SOLITAIRE_GAME &, unsigned), unsigned
     SOLITAIRE_GAME swept, passed;
     makeBoard(swept, seed);
     makeBoard(passed, seed);
-    EXPECT_EQ(Board(swept), Board(passed));
+    if (Board(swept) != Board(passed)) {
+        ADD_FAILURE() << "seed " << seed << " made two boards";
+        return -1;
+    }
     ResetSharedPileState();
     const bool sweptMoved = swept.AutoMove();
     ResetSharedPileState();
