@@ -132,9 +132,9 @@ struct SOLITAIRE_GAME::AUTO_MOVE_SWEEP {
         seen[std::size_t(target)].changedAt = moves;
     }
 
-    // On a big board a pile is seldom still in the cache when its turn comes: the one after
-    // next is fetched ahead (as much of it as a try reads of the common kinds), and the next
-    // one's top card, which the pile before points to by now.
+    // On a big board a pile is seldom still in the cache when its turn comes: the pile after
+    // next is fetched ahead (as much of it as a try of the common kinds reads), and the top card
+    // of the next one, whose pile was fetched on the turn before.
     void FetchAhead(int at) const
     {
         constexpr std::size_t PILE_BYTES = 320;
