@@ -34,11 +34,16 @@ bool SOLITAIRE_GAME::PlayTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJEC
     const int accepted = AcceptedRun(source, count, target);
     if (accepted == 0 || (gated && !MayMove(source, target)))
         return false;
-    BeginRunUndo(source, accepted, target);
-    MoveRun(source, accepted, target);
+    PlayRun(source, accepted, target);
+    return true;
+}
+
+void SOLITAIRE_GAME::PlayRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
+{
+    BeginRunUndo(source, count, target);
+    MoveRun(source, count, target);
     if (source->Kind() == KIND_RESERVE)
         reservesKnown = -1;
-    return true;
 }
 
 bool SOLITAIRE_GAME::PlayCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, bool gated)
@@ -163,15 +168,14 @@ struct SOLITAIRE_GAME::AUTO_MOVE_SWEEP {
             if (pile.holdsTop)
                 pile.top = source->cards.front();
         }
-        const bool moved = pile.movable > 0 && (pile.single ? TrySingle(at, asRefused) : TryRun(at));
+        const bool moved = pile.movable > 0 && (pile.single ? TrySingle(at, source, asRefused) : TryRun(at, source));
         if (!moved)
             pile.refusedAt = moves;
         return moved;
     }
 
-    bool TryRun(int at)
+    bool TryRun(int at, SOLITAIRE_OBJECT *source)
     {
-        SOLITAIRE_OBJECT *source = game.objects.At(at);
         for (std::size_t j = 0; j < foundations.size(); ++j) {
             if (foundations[j] != source && game.PlayTo(source, seen[std::size_t(at)].movable, foundations[j], true)) {
                 Moved(at, foundationAt[j]);
@@ -183,9 +187,8 @@ struct SOLITAIRE_GAME::AUTO_MOVE_SWEEP {
 
     // A single card: every foundation is offered the same top card, and no shorter run is left
     // to try, so the list is filled once.
-    bool TrySingle(int at, bool asRefused)
+    bool TrySingle(int at, SOLITAIRE_OBJECT *source, bool asRefused)
     {
-        SOLITAIRE_OBJECT *source = game.objects.At(at);
         const PILE_SEEN &pile = seen[std::size_t(at)];
         game.offered.clear();
         if (pile.holdsTop)
@@ -198,10 +201,7 @@ struct SOLITAIRE_GAME::AUTO_MOVE_SWEEP {
                 continue;
             if (!target->CanAccept(game.offered, game.objects) || !game.MayMove(source, target))
                 continue;
-            game.BeginRunUndo(source, 1, target);
-            game.MoveRun(source, 1, target);
-            if (source->Kind() == KIND_RESERVE)
-                game.reservesKnown = -1;
+            game.PlayRun(source, 1, target);
             Moved(at, foundationAt[j]);
             return true;
         }

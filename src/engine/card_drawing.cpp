@@ -143,16 +143,17 @@ const QImage *PictureToCopy(const CARD &card, QImage &held)
     if (StretchCards) {
         SIZED_PICTURES &sized = SizedPictures();
         sized.UseSize(DrawWidth, DrawHeight);
-        // A face already sized is drawn without asking the library again.
-        const bool face = card.faceUp && card.rank >= RANK_ACE && card.rank <= RANK_KING && card.suit >= 0 &&
-                          card.suit < MAX_SUITS && FaceLibrarySlot();
-        const int id = face ? FaceBitmapId(card.rank, card.suit) : 0;
-        if (const QImage *sizedFace = face ? sized.Face(id) : nullptr)
+        // A face already sized is drawn without asking the library again. Only a real card has
+        // a face, and the id of any other could be a real card's.
+        const bool realFace = card.faceUp && card.rank >= RANK_ACE && card.rank <= RANK_KING && card.suit >= 0 &&
+                              card.suit < MAX_SUITS;
+        const int id = realFace ? FaceBitmapId(card.rank, card.suit) : 0;
+        if (const QImage *sizedFace = realFace && FaceLibrarySlot() ? sized.Face(id) : nullptr)
             return sizedFace;
         held = card.GetBitmap();
         if (held.isNull())
             return nullptr;
-        return card.faceUp ? &sized.AddFace(FaceBitmapId(card.rank, card.suit), held) : &sized.Back(held);
+        return card.faceUp ? &sized.AddFace(id, held) : &sized.Back(held);
     }
     held = card.GetBitmap();
     return held.isNull() ? nullptr : &held;

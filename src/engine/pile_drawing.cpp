@@ -189,13 +189,12 @@ QRect SOLITAIRE_OBJECT::AreaCoveredByCards(float scale) const
         return {};
     // The cards follow each other closer than a card's length, so together they cover one
     // rectangle from the pile's corner to the far edge of the last card.
-    const std::int64_t length = grow == GROW_RIGHT ? DrawWidth : DrawHeight;
-    const std::int64_t last = fan.Offset(fan.shown - 1);
-    if ((grow == GROW_RIGHT || grow == GROW_DOWN) && fan.step > length)
+    if ((grow == GROW_RIGHT && fan.step > DrawWidth) || (grow == GROW_DOWN && fan.step > DrawHeight))
         return {};
     for (int i = 0; i < fan.shown; ++i)
         if (!cards[i].DrawsWholeArea())
             return {};
+    const std::int64_t last = fan.Offset(fan.shown - 1);
     std::int64_t width = DrawWidth, height = DrawHeight;
     if (grow == GROW_RIGHT)
         width += last;

@@ -117,6 +117,8 @@ private:
     int AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
     // Moves the top count cards of the source onto the target, which takes them.
     void MoveRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
+    // A run that the target takes, moved as one undo step.
+    void PlayRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);
     // The undo step of such a move: of each pile whose moves touch only its top, only the
     // cards that the move changes are saved.
     void BeginRunUndo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target);

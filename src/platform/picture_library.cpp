@@ -590,9 +590,6 @@ std::unique_ptr<PICTURE_LIBRARY> PICTURE_LIBRARY::FromBytes(const QByteArray &by
     for (const ENTRY &e : found)
         library->bitmaps.push_back(e.name);
     library->entries = std::move(found);
-    library->entryIds.reserve(library->entries.size());
-    for (const ENTRY &e : library->entries)
-        library->entryIds.push_back(e.name.isId ? std::int32_t(e.name.id) : -1);
     return library;
 }
 
@@ -627,14 +624,12 @@ const PICTURE_LIBRARY::ENTRY *PICTURE_LIBRARY::Find(const RESOURCE_NAME &name) c
         if (const std::optional<std::uint16_t> id = NumberedName(name.name))
             return Find(RESOURCE_NAME{true, *id, {}});
     }
-    if (name.isId) {
-        // The board asks for a face at every card it draws.
-        const auto at = std::find(entryIds.begin(), entryIds.end(), std::int32_t(name.id));
-        return at == entryIds.end() ? nullptr : &entries[std::size_t(at - entryIds.begin())];
-    }
-    for (const ENTRY &e : entries)
-        if (!e.name.isId && SameName(e.name.name, name.name))
+    for (const ENTRY &e : entries) {
+        if (e.name.isId != name.isId)
+            continue;
+        if (name.isId ? e.name.id == name.id : SameName(e.name.name, name.name))
             return &e;
+    }
     return nullptr;
 }
 

@@ -58,7 +58,6 @@ private:
     QString path;
     std::vector<RESOURCE_NAME> bitmaps;
     std::vector<ENTRY> entries; // same order as bitmaps
-    std::vector<std::int32_t> entryIds; // by entry: its id, or -1 for a named one (a fast search)
     mutable std::vector<std::optional<QImage>> decoded; // by entry, once asked for
 };
 
