@@ -53,11 +53,17 @@ TEST(Deck, AppendsToTheListItIsGiven)
     EXPECT_TRUE(cards.front().IsBlank());
 }
 
-TEST(Deck, NumberOfDecksIsBounded)
+TEST(Deck, NumberOfDecksIsKeptAsGivenAndOnlyTheBuiltDeckIsBounded)
 {
-    DECK d = Deck(4, 1000000);
-    EXPECT_EQ(d.numberOfDecks, MAX_DECKS);
-    EXPECT_EQ(d.CardCount(), MAX_DECKS * 52);
+    for (int decks : {MAX_DECKS + 1, 1000000}) {
+        SCOPED_TRACE(decks);
+        DECK d = Deck(4, decks);
+        EXPECT_EQ(d.numberOfDecks, decks);
+        EXPECT_EQ(d.CardCount(), MAX_DECKS * 52);
+        CARD_LIST cards;
+        d.BuildShuffled(cards);
+        EXPECT_EQ(cards.Count(), MAX_DECKS * 52);
+    }
 }
 
 // Every card reaches every position equally often: over many shuffles of a small deck the

@@ -1,6 +1,7 @@
 #include "app/editgame.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -13,6 +14,31 @@
 #include "engine/solitaire_game.h"
 
 TEditGameForm *EditGameForm = nullptr;
+
+namespace {
+
+// A file name's bytes as the dialog shows them: the file system's reading of them, or the
+// Latin-1 reading of bytes that the file system's reading cannot give back (a name written
+// in an 8-bit code page, as older game files hold them).
+QString ShownFileName(const std::string &bytes)
+{
+    const QByteArray raw = QByteArray::fromStdString(bytes);
+    const QString decoded = QFile::decodeName(raw);
+    if (QFile::encodeName(decoded) == raw)
+        return decoded;
+    return QString::fromLatin1(raw);
+}
+
+// The file name the edit holds: the bytes it was filled with while its text is as shown, else
+// the file system's bytes for the name typed.
+std::string TypedFileName(const TCaptionedEdit &edit, const std::string &shown)
+{
+    if (edit.Text() == ShownFileName(shown))
+        return shown;
+    return QFile::encodeName(edit.Text()).toStdString();
+}
+
+} // namespace
 
 TEditGameForm::TEditGameForm(QWidget *parent) : QDialog(parent)
 {
@@ -80,7 +106,9 @@ TEditGameForm::TEditGameForm(QWidget *parent) : QDialog(parent)
 
 void TEditGameForm::accept()
 {
-    if (!ReadNumberField(*CaptionedIntegerEdit1, QStringLiteral("Number Decks"), numberDecks) ||
+    if (!ReadLatin1Field(*CaptionedEdit1, QStringLiteral("Description"), description) ||
+        !ReadLatin1Field(*CaptionedEdit3, QStringLiteral("Rules .HLP file entry"), rulesHelpEntry) ||
+        !ReadNumberField(*CaptionedIntegerEdit1, QStringLiteral("Number Decks"), numberDecks) ||
         !ReadNumberField(*CaptionedIntegerEdit2, QStringLiteral("If not all then how many"), cardsToWin))
         return;
     QDialog::accept();
@@ -88,10 +116,12 @@ void TEditGameForm::accept()
 
 bool TEditGameForm::EditGame(SOLITAIRE_GAME &game)
 {
+    shownFileName = game.fileName;
+    shownHelpFile = game.rulesHelpFile;
     *CaptionedEdit1 = game.description;
-    *CaptionedEdit2 = game.fileName;
+    CaptionedEdit2->SetText(ShownFileName(game.fileName));
     *CaptionedEdit3 = game.rulesHelpEntry;
-    *CaptionedEdit4 = game.rulesHelpFile;
+    CaptionedEdit4->SetText(ShownFileName(game.rulesHelpFile));
     *CaptionedIntegerEdit1 = game.deck.numberOfDecks;
     const int deckType = game.deck.numberOfSuits - 4;
     ComboBox1->setCurrentIndex(deckType >= 0 && deckType < ComboBox1->count() ? deckType : -1);
@@ -102,10 +132,10 @@ bool TEditGameForm::EditGame(SOLITAIRE_GAME &game)
     if (ModalResultOf(exec()) != MR_OK)
         return false;
 
-    game.description = CaptionedEdit1->GetEditText();
-    game.fileName = CaptionedEdit2->GetEditText();
-    game.rulesHelpEntry = CaptionedEdit3->GetEditText();
-    game.rulesHelpFile = CaptionedEdit4->GetEditText();
+    game.description = description;
+    game.fileName = TypedFileName(*CaptionedEdit2, shownFileName);
+    game.rulesHelpEntry = rulesHelpEntry;
+    game.rulesHelpFile = TypedFileName(*CaptionedEdit4, shownHelpFile);
     game.deck.SetNumberOfDecks(numberDecks);
     if (ComboBox1->currentIndex() >= 0)
         game.deck.SetSuits(ComboBox1->currentIndex() + 4);

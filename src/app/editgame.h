@@ -2,6 +2,8 @@
 // The Edit Game dialog: the current game's description, file name, rules help, deck and win
 // conditions, written back only on OK.
 
+#include <string>
+
 #include <QDialog>
 
 class QComboBox;
@@ -18,9 +20,10 @@ class TEditGameForm : public QDialog {
 public:
     explicit TEditGameForm(QWidget *parent = nullptr);
 
-    // Shows the dialog on the game. OK: every field is written back (the texts as typed, the
-    // numbers as typed, the deck count within the deck's bound) and the result is true; any
-    // other close leaves the game untouched and gives false. The game is not marked modified.
+    // Shows the dialog on the game. OK: every field is written back (the texts and numbers as
+    // typed, the two file names as the file system's bytes for them) and the result is true;
+    // any other close leaves the game untouched and gives false. The game is not marked
+    // modified.
     bool EditGame(SOLITAIRE_GAME &game);
 
     TCaptionedEdit *CaptionedEdit1;
@@ -38,13 +41,19 @@ public:
     TOKButton *OKButton1;
     TCancelButton *CancelButton1;
 
-    // OK with "Number Decks" or "If not all then how many" no whole number: a message names
-    // the field and the dialog stays open.
+    // OK with "Number Decks" or "If not all then how many" no whole number, or with a
+    // description or help entry holding a character the game file cannot store: a message
+    // names the field and the dialog stays open.
     void accept() override;
 
 private:
+    std::string description;
+    std::string rulesHelpEntry;
     int numberDecks = 0;
     int cardsToWin = 0;
+    // The file names the dialog was filled with, kept byte for byte while left as shown.
+    std::string shownFileName;
+    std::string shownHelpFile;
 };
 
 // The program's one Edit Game dialog, made at start-up.

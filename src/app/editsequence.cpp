@@ -20,7 +20,6 @@ TEditSequenceForm::TEditSequenceForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditSequenceForm"));
     setWindowTitle(QStringLiteral("Sequence"));
-    resize(277, 233);
 
     RankLabel = new QLabel(QStringLiteral("Rank:"), this);
     RankComboBox = new QComboBox(this);
@@ -64,8 +63,14 @@ TEditSequenceForm::TEditSequenceForm(QWidget *parent) : QDialog(parent)
     layout->addLayout(fields);
     layout->addSpacing(8);
     layout->addLayout(interval);
+    layout->addSpacing(12);
     layout->addStretch();
     layout->addLayout(buttons);
+
+    // As wide as designed, no higher than the fields and buttons need: no empty band above
+    // the buttons.
+    ensurePolished();
+    resize(277, layout->sizeHint().height());
 }
 
 void TEditSequenceForm::accept()

@@ -310,6 +310,19 @@ QString QT_HELP_VIEWER::FindHelpFile(const QString &helpName)
     return {};
 }
 
+QString QT_HELP_VIEWER::FindStoredHelpFile(const std::string &helpFile)
+{
+    const QByteArray bytes = QByteArray::fromStdString(helpFile);
+    const QString decoded = QFile::decodeName(bytes);
+    const QString latin1 = QString::fromLatin1(bytes);
+    if (QFile::encodeName(decoded) == bytes) {
+        const QString found = FindHelpFile(decoded);
+        if (!found.isEmpty() || decoded == latin1)
+            return found;
+    }
+    return FindHelpFile(latin1);
+}
+
 QString QT_HELP_VIEWER::Key(const QString &helpName)
 {
     QString key = helpName;
@@ -347,7 +360,7 @@ bool QT_HELP_VIEWER::Help(const std::string &file, HELP_COMMAND command, const s
         return true;
     }
 
-    const QString path = FindHelpFile(name);
+    const QString path = FindStoredHelpFile(file);
     if (path.isEmpty())
         return false;
     HELP_BROWSER *browser = Window(file);

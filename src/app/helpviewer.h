@@ -76,6 +76,10 @@ public:
 
     // The path of the .html file that stands for the help file name, or empty.
     static QString FindHelpFile(const QString &helpName);
+    // The same for a name as a game holds it: the file system's bytes for the name, found by
+    // the file system's reading of them; then, for names written in an 8-bit code page (older
+    // game files), by their Latin-1 reading.
+    static QString FindStoredHelpFile(const std::string &helpFile);
     // The help file name with its extension replaced by ".html", backslashes turned to slashes.
     static QString HtmlName(const QString &helpName);
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/game_list.h"
+#include "app/number_field.h"
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
 
@@ -48,6 +49,14 @@ THighScoreForm::THighScoreForm(QWidget *parent) : QDialog(parent)
     layout->addLayout(bottom);
 }
 
+void THighScoreForm::done(int result)
+{
+    // However it is closed, the dialog takes the name typed: never one "gamelist.dat" cannot hold.
+    if (!ReadLatin1Field(*CaptionedEdit1, QStringLiteral("Your Name"), typedName))
+        return;
+    QDialog::done(result);
+}
+
 void THighScoreForm::ShowHighScores(GAME_LIST *list, int score)
 {
     if (!list)
@@ -63,8 +72,9 @@ void THighScoreForm::ShowHighScores(GAME_LIST *list, int score)
     Label1->setText(score == -1 ? QString() : QStringLiteral("Your Score:") + QString::number(score));
     CaptionedEdit1->setFocus();
 
+    typedName = playerName;
     exec();
-    playerName = CaptionedEdit1->GetEditText();
+    playerName = typedName;
     if (score == -1)
         return;
 

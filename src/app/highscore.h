@@ -28,6 +28,13 @@ public:
     TOKButton *OKButton1;
 
     std::string playerName = "anonymous";
+
+    // Closing with a name that holds a character the list file cannot store: a message names
+    // the field and the dialog stays open.
+    void done(int result) override;
+
+private:
+    std::string typedName;
 };
 
 // The program's one High Scores dialog, made at start-up.

@@ -27,3 +27,24 @@ bool ReadNumberField(const QLineEdit &edit, const QString &fieldName, int &out)
 {
     return ReadNumberText(edit.text(), fieldName, out);
 }
+
+QString TextFieldMessage(const QString &fieldName, int position)
+{
+    return fieldName + QStringLiteral(": character ") + QString::number(position) +
+           QStringLiteral(" cannot be stored (only Latin-1 characters can)");
+}
+
+bool ReadLatin1Field(const TCaptionedEdit &edit, const QString &fieldName, std::string &out)
+{
+    const QString text = edit.Text();
+    int position = 0;
+    for (const char32_t c : text.toUcs4()) {
+        ++position;
+        if (c > 0xFF) {
+            ShowMessage(TextFieldMessage(fieldName, position).toLatin1().toStdString());
+            return false;
+        }
+    }
+    out = text.toLatin1().toStdString();
+    return true;
+}

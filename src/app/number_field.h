@@ -1,9 +1,13 @@
 #pragma once
-// Reading a dialog's whole-number field on OK: a text that is no whole number is reported with
-// a message naming the field, and the dialog stays open with nothing stored.
+// Reading a dialog's fields on OK: a whole-number field that holds no whole number, and a text
+// field that holds a character its file cannot store, are reported with a message naming the
+// field, and the dialog stays open with nothing stored.
+
+#include <string>
 
 #include <QString>
 
+class TCaptionedEdit;
 class TCaptionedIntegerEdit;
 class QLineEdit;
 
@@ -15,3 +19,12 @@ QString NumberFieldMessage(const QString &fieldName, const QString &text);
 // valid integer value", when it is none (out untouched).
 bool ReadNumberField(const TCaptionedIntegerEdit &edit, const QString &fieldName, int &out);
 bool ReadNumberField(const QLineEdit &edit, const QString &fieldName, int &out);
+
+// "<field>: character <n> cannot be stored (only Latin-1 characters can)", the message for a
+// text whose n-th character (counted from 1) lies outside Latin-1.
+QString TextFieldMessage(const QString &fieldName, int position);
+
+// The field's text as the 8-bit (Latin-1) characters a file stores. False, after the message
+// of TextFieldMessage for its first character outside Latin-1, when it holds one (out
+// untouched). Nothing typed is ever turned into '?'.
+bool ReadLatin1Field(const TCaptionedEdit &edit, const QString &fieldName, std::string &out);

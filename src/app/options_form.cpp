@@ -367,7 +367,9 @@ void TPreferencesForm::CardBackRightButtonClick()
 
 void TPreferencesForm::CardBackDLLButtonClick()
 {
-    const QString picked = chooseLibraryFile ? chooseLibraryFile(FromBytes(CardBacks.fileName)) : QString();
+    // The file dialog opens on the library in force, wherever it was found.
+    const QString start = CardBacks.IsLoaded() ? CardBacks.LoadedPath() : FromBytes(CardBacks.fileName);
+    const QString picked = chooseLibraryFile ? chooseLibraryFile(start) : QString();
     if (picked.isEmpty())
         return;
     // The new library replaces the old one only when it loads and holds a card back; else the

@@ -14,7 +14,7 @@ void DECK::SetSuits(int suits)
 
 void DECK::SetNumberOfDecks(int decks)
 {
-    numberOfDecks = std::min(decks, MAX_DECKS);
+    numberOfDecks = decks;
 }
 
 int DECK::CardCount() const

@@ -17,7 +17,7 @@ struct DECK {
 
     // Sets the suit count and the flag together.
     void SetSuits(int suits);
-    // Sets the number of decks, bounded to at most MAX_DECKS.
+    // Sets the number of decks as given: only the cards built are bounded (CardCount).
     void SetNumberOfDecks(int decks);
     // The number of cards built: numberOfDecks within 0 and MAX_DECKS, times the suits, times 13.
     int CardCount() const;

@@ -57,6 +57,9 @@ public:
     // The current back, a null image when there is no library or no current back.
     QImage GetBitmap() const;
     bool IsLoaded() const { return library != nullptr; }
+    // Where the library in force was found (working directory, beside the program or the
+    // installed data directory), empty without one.
+    QString LoadedPath() const { return library ? library->FilePath() : QString(); }
 
     void CountBitmaps();
     // Makes the i-th bitmap current; beyond the last, none is current and index is the count.

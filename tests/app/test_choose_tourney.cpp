@@ -639,6 +639,42 @@ TEST_F(ChooseAndTourney, HighScoresFromTheMenuShowTheTableAndEnterNothing)
     EXPECT_EQ(shownName, "Carol"); // remembered for the run
 }
 
+TEST_F(ChooseAndTourney, AHighScoreNameTheListCannotHoldIsRefusedAndTheDialogStaysOpen)
+{
+    Start();
+    QFile::remove(GAME_LIST::FILE_NAME);
+    GAME_LIST list;
+    const struct {
+        const char *how;
+        std::function<void(THighScoreForm &)> close;
+    } closes[] = {
+        {"OK", [](THighScoreForm &d) { d.OKButton1->click(); }},
+        {"Escape", [](THighScoreForm &d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"window closed", [](THighScoreForm &d) { d.close(); }},
+    };
+    std::vector<bool> stayedOpen;
+    WhenModal([&](QWidget *modal) {
+        auto *d = static_cast<THighScoreForm *>(modal);
+        d->CaptionedEdit1->SetText(QStringLiteral("Zo\u00eb \u0141"));
+        for (const auto &c : closes) {
+            c.close(*d);
+            stayedOpen.push_back(d->isVisible());
+        }
+        EXPECT_FALSE(QFile::exists(GAME_LIST::FILE_NAME)); // nothing entered yet
+        d->CaptionedEdit1->SetText(QStringLiteral("Zo\u00eb"));
+        d->OKButton1->click();
+    });
+    HighScoreForm->ShowHighScores(&list, 30);
+    EXPECT_EQ(stayedOpen, std::vector<bool>(std::size(closes), true));
+    ASSERT_EQ(messages.messages.size(), std::size(closes));
+    for (const auto &m : messages.messages)
+        EXPECT_EQ(m.text, "Your Name: character 5 cannot be stored (only Latin-1 characters can)");
+    EXPECT_EQ(HighScoreForm->playerName, "Zo\xeb");
+    ASSERT_EQ(list.highScoreCount, 1);
+    EXPECT_EQ(list.highScores[0].name, "Zo\xeb");
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(list));
+}
+
 TEST_F(ChooseAndTourney, EditTourneyMovesGamesEachWay)
 {
     Start();

@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,21 +161,60 @@ TEST(EditGameForm, AnEmptyDescriptionAndNumbersOutOfTheOrdinaryAreStored)
     EXPECT_EQ(game.deck.numberOfDecks, 0);
     EXPECT_EQ(game.cardsToWin, -3);
 
-    // The deck count stays within the deck's own bound.
+    // A deck count beyond what a deal builds is stored as typed too.
     EXPECT_TRUE(EditWith(form, game, [](TEditGameForm &f) {
         f.CaptionedIntegerEdit1->SetText(QString::number(MAX_DECKS + 1));
         f.OKButton1->click();
     }));
-    EXPECT_EQ(game.deck.numberOfDecks, MAX_DECKS);
+    EXPECT_EQ(game.deck.numberOfDecks, MAX_DECKS + 1);
 }
 
-TEST(EditGameForm, ANumberFieldThatIsNoNumberKeepsTheDialogOpenAndStoresNothing)
+TEST(EditGameForm, OKKeepsAStoredDeckCountAboveWhatADealBuilds)
 {
+    QTemporaryDir dir;
+    const std::string file = QDir(dir.path()).filePath("many.tsl").toStdString();
+    RECORDING_MESSAGE_SINK messages; // "File Saved"
+    SOLITAIRE_GAME made;
+    made.fileName = file;
+    made.deck.numberOfDecks = 257;
+    ASSERT_TRUE(made.Save());
+    SOLITAIRE_GAME game;
+    ASSERT_TRUE(game.Load(file));
+    TEditGameForm form;
+    QString shown;
+    EXPECT_TRUE(EditWith(form, game, [&](TEditGameForm &f) {
+        shown = f.CaptionedIntegerEdit1->Text();
+        f.OKButton1->click();
+    }));
+    EXPECT_EQ(shown, QStringLiteral("257"));
+    EXPECT_EQ(game.deck.numberOfDecks, 257);
+    ASSERT_TRUE(game.Save());
+    SOLITAIRE_GAME again;
+    ASSERT_TRUE(again.Load(file));
+    EXPECT_EQ(again.deck.numberOfDecks, 257);
+    // Only the deck that is dealt is bounded.
+    EXPECT_EQ(again.deck.CardCount(), MAX_DECKS * 52);
+}
+
+// A number field that holds no whole number, or a text the game file cannot hold.
+TEST(EditGameForm, AFieldItsFileCannotHoldKeepsTheDialogOpenAndStoresNothing)
+{
+    const char *const notLatin1 = ": character 10 cannot be stored (only Latin-1 characters can)";
     const struct {
         const char *field;
-        std::function<TCaptionedIntegerEdit *(TEditGameForm &)> edit;
-    } fields[] = {{"Number Decks", [](TEditGameForm &f) { return f.CaptionedIntegerEdit1; }},
-                  {"If not all then how many", [](TEditGameForm &f) { return f.CaptionedIntegerEdit2; }}};
+        std::function<TCaptionedEdit *(TEditGameForm &)> edit;
+        QString text;
+        std::string message;
+    } fields[] = {
+        {"Number Decks", [](TEditGameForm &f) { return f.CaptionedIntegerEdit1; }, "two",
+         ": 'two' is not a valid integer value"},
+        {"If not all then how many", [](TEditGameForm &f) { return f.CaptionedIntegerEdit2; }, "two",
+         ": 'two' is not a valid integer value"},
+        {"Description", [](TEditGameForm &f) { return f.CaptionedEdit1; }, QStringLiteral("Klondike \u20ac \u03b1"),
+         notLatin1},
+        {"Rules .HLP file entry", [](TEditGameForm &f) { return f.CaptionedEdit3; },
+         QStringLiteral("Klondike \u20ac \u03b1"), notLatin1},
+    };
     TEditGameForm form;
     for (const auto &field : fields) {
         SCOPED_TRACE(field.field);
@@ -183,7 +224,7 @@ TEST(EditGameForm, ANumberFieldThatIsNoNumberKeepsTheDialogOpenAndStoresNothing)
         bool stayedOpen = false;
         EXPECT_FALSE(EditWith(form, game, [&](TEditGameForm &f) {
             ChangeEveryField(f);
-            field.edit(f)->SetText(QStringLiteral("two"));
+            field.edit(f)->SetText(field.text);
             f.OKButton1->click();
             stayedOpen = f.isVisible();
             f.CancelButton1->click();
@@ -191,7 +232,7 @@ TEST(EditGameForm, ANumberFieldThatIsNoNumberKeepsTheDialogOpenAndStoresNothing)
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(SettingsOf(game), before);
         ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0].text, std::string(field.field) + ": 'two' is not a valid integer value");
+        EXPECT_EQ(messages.messages[0].text, field.field + field.message);
     }
 
     // Mended, OK then stores.
@@ -234,4 +275,86 @@ TEST(EditGameForm, TheDeckTypeChosenSurvivesSavingAndLoading)
             f.OKButton1->click();
         }));
     }
+}
+
+TEST(EditGameForm, ATextMendedToLatin1IsStoredAsTheFilesEightBitCharacters)
+{
+    const struct {
+        const char *field;
+        std::function<TCaptionedEdit *(TEditGameForm &)> edit;
+        std::function<std::string(const SOLITAIRE_GAME &)> stored;
+    } fields[] = {{"Description", [](TEditGameForm &f) { return f.CaptionedEdit1; },
+                   [](const SOLITAIRE_GAME &g) { return g.description; }},
+                  {"Rules .HLP file entry", [](TEditGameForm &f) { return f.CaptionedEdit3; },
+                   [](const SOLITAIRE_GAME &g) { return g.rulesHelpEntry; }}};
+    TEditGameForm form;
+    for (const auto &field : fields) {
+        SCOPED_TRACE(field.field);
+        RECORDING_MESSAGE_SINK messages;
+        SOLITAIRE_GAME game;
+        EXPECT_TRUE(EditWith(form, game, [&](TEditGameForm &f) {
+            field.edit(f)->SetText(QStringLiteral("Zo\u00eb \u0141"));
+            QTest::keyClick(field.edit(f)->InnerEdit(), Qt::Key_Return);
+            field.edit(f)->SetText(QStringLiteral("Zo\u00eb"));
+            QTest::keyClick(field.edit(f)->InnerEdit(), Qt::Key_Return);
+        }));
+        EXPECT_EQ(field.stored(game), "Zo\xeb");
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text,
+                  std::string(field.field) + ": character 5 cannot be stored (only Latin-1 characters can)");
+    }
+}
+
+TEST(EditGameForm, FileNamesAreTheFileSystemsBytesForTheNameTyped)
+{
+    QTemporaryDir dir;
+    const QString gameName = QDir(dir.path()).filePath(QStringLiteral("\u0141\u00f3d\u017a \u2603.tsl"));
+    const QString helpName = QStringLiteral("R\u00e8gles \u0141.hlp");
+    TEditGameForm form;
+    RECORDING_MESSAGE_SINK messages;
+    SOLITAIRE_GAME game;
+    EXPECT_TRUE(EditWith(form, game, [&](TEditGameForm &f) {
+        f.CaptionedEdit2->SetText(gameName);
+        f.CaptionedEdit4->SetText(helpName);
+        f.OKButton1->click();
+    }));
+    EXPECT_EQ(game.fileName, QFile::encodeName(gameName).toStdString());
+    EXPECT_EQ(game.rulesHelpFile, QFile::encodeName(helpName).toStdString());
+    EXPECT_TRUE(messages.messages.empty());
+
+    // Shown again as typed; the game is saved under that very name.
+    QStringList shown;
+    EXPECT_TRUE(EditWith(form, game, [&](TEditGameForm &f) {
+        shown << f.CaptionedEdit2->Text() << f.CaptionedEdit4->Text();
+        f.OKButton1->click();
+    }));
+    EXPECT_EQ(shown, (QStringList{gameName, helpName}));
+    ASSERT_TRUE(game.Save());
+    EXPECT_TRUE(QFileInfo(gameName).isFile());
+    SOLITAIRE_GAME loaded;
+    ASSERT_TRUE(loaded.Load(game.fileName));
+    EXPECT_EQ(loaded.rulesHelpFile, game.rulesHelpFile);
+}
+
+TEST(EditGameForm, AnEightBitFileNameOfAnOlderGameIsShownInLatin1AndKeptByteForByte)
+{
+    TEditGameForm form;
+    SOLITAIRE_GAME game;
+    game.fileName = "jeu \xe9t\xe9.tsl";
+    game.rulesHelpFile = "R\xe8gles.hlp";
+    QStringList shown;
+    EXPECT_TRUE(EditWith(form, game, [&](TEditGameForm &f) {
+        shown << f.CaptionedEdit2->Text() << f.CaptionedEdit4->Text();
+        f.OKButton1->click();
+    }));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("jeu \u00e9t\u00e9.tsl"), QStringLiteral("R\u00e8gles.hlp")}));
+    EXPECT_EQ(game.fileName, "jeu \xe9t\xe9.tsl");
+    EXPECT_EQ(game.rulesHelpFile, "R\xe8gles.hlp");
+
+    // Typed again, the name becomes the file system's bytes for it.
+    EXPECT_TRUE(EditWith(form, game, [&](TEditGameForm &f) {
+        f.CaptionedEdit4->SetText(QStringLiteral("R\u00e8gles 2.hlp"));
+        f.OKButton1->click();
+    }));
+    EXPECT_EQ(game.rulesHelpFile, QFile::encodeName(QStringLiteral("R\u00e8gles 2.hlp")).toStdString());
 }

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -55,7 +56,8 @@ TEST(EditSequenceForm, AsDesigned)
 {
     TEditSequenceForm form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Sequence"));
-    EXPECT_EQ(form.size(), QSize(277, 233));
+    EXPECT_EQ(form.width(), 277);
+    EXPECT_LE(form.height(), 233);
     QStringList ranks, suits;
     for (int i = 0; i < form.RankComboBox->count(); ++i)
         ranks << form.RankComboBox->itemText(i);
@@ -159,6 +161,27 @@ TEST(EditSequenceForm, OpensCentredOnTheScreen)
     });
     // Within the window frame, which the window system adds only once the dialog is shown.
     EXPECT_LE((centre - screenCentre).manhattanLength(), 8);
+}
+
+TEST(EditSequenceForm, OpensWithNoEmptyBandAboveItsButtons)
+{
+    TEditSequenceForm form;
+    BUILD_RANKSUIT seq;
+    SHOWN shown;
+    int fieldsBottom = 0, buttonsTop = 0, buttonsBottom = 0, height = 0, margin = 0;
+    EditWith(form, seq, shown, [&](TEditSequenceForm &f) {
+        for (const QWidget *w : {static_cast<QWidget *>(f.IntervalEdit), static_cast<QWidget *>(f.CircularCheckBox)})
+            fieldsBottom = std::max(fieldsBottom, w->geometry().bottom());
+        buttonsTop = f.OKButton1->geometry().top();
+        buttonsBottom = f.OKButton1->geometry().bottom();
+        height = f.height();
+        margin = f.layout()->contentsMargins().bottom();
+        f.CancelButton1->click();
+    });
+    EXPECT_GT(buttonsTop, fieldsBottom);
+    EXPECT_LE(buttonsTop - fieldsBottom, 32);
+    EXPECT_LE(height - 1 - buttonsBottom, margin + 2);
+    EXPECT_EQ(form.width(), 277);
 }
 
 TEST(EditSequenceForm, RelationsStoredOutsideTheListsAreKeptUnlessChosen)

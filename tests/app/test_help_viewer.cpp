@@ -130,6 +130,28 @@ TEST_F(HelpViewerTest, DirectoryPartIsKept)
     EXPECT_FALSE(viewer.Help("OWN.HLP", HELP_CONTENTS, ""));
 }
 
+TEST_F(HelpViewerTest, AHelpFileNameIsFoundByTheFileSystemsBytesOrByItsOlderLatin1Reading)
+{
+    Write(dir.filePath(QStringLiteral("R\u00e8gles \u0141.html")), "<h1>Own rules</h1>");
+    Write(dir.filePath(QStringLiteral("Vieux \u00e9t\u00e9.html")), "<h1>Old rules</h1>");
+    const struct {
+        std::string stored;
+        const char *found;
+    } cases[] = {
+        {QFile::encodeName(QStringLiteral("r\u00e8gles \u0141.hlp")).toStdString(), "R\u00e8gles \u0141.html"},
+        {"vieux \xe9t\xe9.hlp", "Vieux \u00e9t\u00e9.html"}, // as an older game file holds it
+        {QFile::encodeName(QStringLiteral("Vieux \u00e9t\u00e9.HLP")).toStdString(), "Vieux \u00e9t\u00e9.html"},
+    };
+    QT_HELP_VIEWER viewer;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.found);
+        EXPECT_TRUE(viewer.Help(c.stored, HELP_CONTENTS, ""));
+        const HELP_BROWSER *browser = viewer.Window(c.stored);
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->FilePath(), QFileInfo(dir.filePath(QString::fromUtf8(c.found))).absoluteFilePath());
+    }
+}
+
 TEST_F(HelpViewerTest, NotFoundOrNotReadable)
 {
     QDir(dir.path()).mkdir(QStringLiteral("FOLDER.html"));

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -480,7 +482,7 @@ TEST_F(Preferences, APickedLibraryThatLoadsReplacesTheBacksAtOnce)
             started = start;
             return c.picked;
         };
-        const std::string oldName = CardBacks.fileName;
+        const QString inForce = CardBacks.LoadedPath();
         Edit([&](TPreferencesForm &f) {
             f.PageControl1->setCurrentWidget(f.CardBackSheet);
             f.CardBackDLLButton->click();
@@ -489,12 +491,32 @@ TEST_F(Preferences, APickedLibraryThatLoadsReplacesTheBacksAtOnce)
                       CardBacks.GetBitmap().convertToFormat(QImage::Format_RGB32));
             f.Button2->click(); // in force whichever button closes the dialog
         });
-        EXPECT_EQ(started, QString::fromStdString(oldName));
+        EXPECT_EQ(started, inForce); // the file dialog opens on the library in force
         EXPECT_EQ(CardBacks.fileName, c.stored);
         EXPECT_EQ(CardBacks.index, 0); // its first back
         EXPECT_EQ(shown, QString::fromStdString(c.stored));
         EXPECT_TRUE(messages.messages.empty());
     }
+}
+
+TEST_F(Preferences, TheFileDialogOpensInTheFolderOfTheLibraryInForce)
+{
+    // The library was found by its bare name in a folder that is not the working folder.
+    QTemporaryDir working;
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    ASSERT_EQ(CardBacks.fileName, "cardback.dll");
+    QString started;
+    form.chooseLibraryFile = [&](const QString &start) {
+        started = start;
+        return QString();
+    };
+    Edit([](TPreferencesForm &f) {
+        f.PageControl1->setCurrentWidget(f.CardBackSheet);
+        f.CardBackDLLButton->click();
+        f.Button2->click();
+    });
+    EXPECT_EQ(started, QFileInfo(env.Path("cardback.dll")).canonicalFilePath());
+    EXPECT_EQ(CardBacks.fileName, "cardback.dll");
 }
 
 TEST_F(Preferences, APickedFileThatIsNoLibraryIsReportedAndTheOldBacksStay)
