@@ -39,7 +39,8 @@ const QTemporaryDir *GameFolder(int count)
         // Descriptions in another order than the names, so that the sort has work to do.
         const std::string header = Header("Game " + std::to_string((i * 7919) % count));
         QFile file(folder->filePath(QStringLiteral("game%1.tsl").arg(i, 5, 10, QLatin1Char('0'))));
-        if (!file.open(QIODevice::WriteOnly) || file.write(header.data(), qint64(header.size())) != qint64(header.size()))
+        const qint64 size = qint64(header.size());
+        if (!file.open(QIODevice::WriteOnly) || file.write(header.data(), size) != size)
             return nullptr;
     }
     return folder.get();

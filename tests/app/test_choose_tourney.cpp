@@ -99,15 +99,7 @@ struct ChooseAndTourney : ::testing::Test {
     // Opens Game > Choose and runs the action on the dialog, which must close it.
     void Choose(std::function<void(TChooseGameForm *)> action)
     {
-        WhenModal([action](QWidget *modal) {
-            auto *dialog = qobject_cast<TChooseGameForm *>(modal);
-            ASSERT_NE(dialog, nullptr);
-            action(dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                dialog->reject();
-            }
-        });
+        WhenModalOf<TChooseGameForm>(std::move(action));
         Trigger("mnChoose");
     }
     static QStringList Lines(const QListWidget *list)
@@ -171,6 +163,7 @@ struct ChooseAndTourney : ::testing::Test {
         GameList.games.push_back({"Beta", "b.tsl", false});
     }
 };
+
 // The program's own message boxes answer while this lives, in place of the recording sink.
 struct REAL_MESSAGE_BOXES {
     APP_MESSAGES boxes;
@@ -178,20 +171,6 @@ struct REAL_MESSAGE_BOXES {
     REAL_MESSAGE_BOXES() { SetMessageSink(&boxes); }
     ~REAL_MESSAGE_BOXES() { SetMessageSink(previous); }
 };
-
-// Runs the action on the message box that comes next.
-void WhenMessageBox(std::function<void(QMessageBox *)> action)
-{
-    WhenModal([action](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        ASSERT_NE(box, nullptr);
-        action(box);
-        if (box->isVisible()) {
-            ADD_FAILURE() << "the box stayed open";
-            box->done(QMessageBox::Cancel);
-        }
-    });
-}
 } // namespace
 
 TEST_F(ChooseAndTourney, TheDialogsAreMadeAtStartUp)
@@ -434,7 +413,7 @@ TEST_F(ChooseAndTourney, RemoveGameFromDirAnsweredInTheRealBox)
         QString caption, text;
         Choose([&](TChooseGameForm *d) {
             d->ListBox1->setCurrentRow(1);
-            WhenMessageBox([&](QMessageBox *box) {
+            WhenModalOf<QMessageBox>([&](QMessageBox *box) {
                 caption = box->windowTitle();
                 text = box->text();
                 c.answer(box);

@@ -572,9 +572,7 @@ TEST(MessageBoxes, EveryButtonGivesItsAnswer)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << ", press " << c.press << ", button " << c.button);
         QMessageBox::StandardButtons shown = QMessageBox::NoButton;
-        WhenModal([&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            ASSERT_NE(box, nullptr);
+        WhenModalOf<QMessageBox>([&](QMessageBox *box) {
             shown = box->standardButtons();
             if (c.press == CLICK) {
                 QAbstractButton *button = box->button(c.button);
@@ -582,10 +580,6 @@ TEST(MessageBoxes, EveryButtonGivesItsAnswer)
                 QTest::mouseClick(button, Qt::LeftButton);
             } else {
                 QTest::keyClick(box, c.press == RETURN_KEY ? Qt::Key_Return : Qt::Key_Escape);
-            }
-            if (box->isVisible()) {
-                ADD_FAILURE() << "the box stayed open";
-                box->done(QMessageBox::Cancel);
             }
         });
         EXPECT_EQ(ShowMessage("text", "caption", c.buttons), c.answer);
