@@ -395,6 +395,7 @@ TEST_F(GameListTest, TheScanAddsWhatComparingWithEveryEntryAdded)
         "\xFF", "\xE9", "\xC9"};
     const std::vector<std::string> endings = {".tsl", ".TSL", ".Tsl"};
     std::mt19937 random(20261221u);
+    int known = 0; // files taken for listed games: the rounds must meet some
     const auto pick = [&](const std::vector<std::string> &from) { return from[random() % from.size()]; };
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
@@ -416,9 +417,10 @@ TEST_F(GameListTest, TheScanAddsWhatComparingWithEveryEntryAdded)
         std::vector<std::string> sorted = files;
         std::sort(sorted.begin(), sorted.end());
         for (const std::string &name : sorted) {
-            const bool known = std::any_of(expected.games.begin(), expected.games.end(),
-                                           [&](const FILE_DESCRIPTOR &e) { return SameGameFile(e.fileName, name); });
-            if (!known)
+            if (std::any_of(expected.games.begin(), expected.games.end(),
+                            [&](const FILE_DESCRIPTOR &e) { return SameGameFile(e.fileName, name); }))
+                ++known;
+            else
                 expected.AddGame(name, false);
         }
         expected.Sort();
@@ -428,4 +430,5 @@ TEST_F(GameListTest, TheScanAddsWhatComparingWithEveryEntryAdded)
             EXPECT_EQ(list.games[i], expected.games[i]) << i;
     }
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_GT(known, 40);
 }
