@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "platform/messages.h"
 #include "platform/profile.h"
 
 namespace {
@@ -257,6 +258,29 @@ TEST_F(ProfileTest, WriteInReadOnlyDirectoryFails)
     EXPECT_FALSE(profile.WriteString("A", "k", "2"));
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(ReadFile(), "[A]\nk=1\n");
+}
+
+// However many writes fail, the report is one message naming the file; a report with no failed
+// write since the last one says nothing.
+TEST_F(ProfileTest, FailedWritesAreReportedOnce)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    RECORDING_MESSAGE_SINK messages;
+    PROFILE good(dir.filePath("tessel.ini")), bad(dir.filePath("folder.ini"));
+    EXPECT_TRUE(good.WriteString("A", "k", "1"));
+    good.ReportFailedWrites();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(bad.WriteString("A", "k", "1"));
+    EXPECT_FALSE(bad.WriteInt("A", "j", 2));
+    EXPECT_FALSE(bad.WriteString("A", "i", "3"));
+    bad.ReportFailedWrites();
+    bad.ReportFailedWrites();
+    QDir::setCurrent(before);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
+    EXPECT_EQ(messages.messages[0].text, "folder.ini");
 }
 
 TEST_F(ProfileTest, SettingsFileIsInTheCurrentDirectory)

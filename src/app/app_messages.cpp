@@ -49,13 +49,17 @@ MESSAGE_RESULT APP_MESSAGES::Show(const std::string &text, const std::string &ca
         break;
     }
     WidenForCaption(box);
+    // exec() gives the standard button pressed; each button of each kind has its answer. A box
+    // closed another way declines: No, Cancel, or the single OK.
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return RESULT_OK;
+    case QMessageBox::Cancel:
+        return RESULT_CANCEL;
     case QMessageBox::Yes:
         return RESULT_YES;
     case QMessageBox::No:
         return RESULT_NO;
-    case QMessageBox::Cancel:
-        return RESULT_CANCEL;
     default:
         return buttons == BUTTONS_YES_NO ? RESULT_NO : buttons == BUTTONS_OK_CANCEL ? RESULT_CANCEL : RESULT_OK;
     }

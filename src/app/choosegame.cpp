@@ -102,7 +102,10 @@ void TChooseGameForm::FillList()
     if (gameList)
         for (const FILE_DESCRIPTOR &entry : gameList->games)
             ListBox1->addItem(Shown(entry.description));
-    ListBox1->setCurrentRow(-1);
+    // No line selected, and the list's cursor on none either: the first Down selects the first
+    // line. (Set through the view, which then leaves the cursor alone when the list takes the
+    // focus; otherwise it would put it on the first line, unselected.)
+    ListBox1->setCurrentIndex(QModelIndex());
     ListBox1->clearSelection();
 }
 

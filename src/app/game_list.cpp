@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <QFile>
@@ -13,7 +14,9 @@
 #include <unistd.h>
 
 #include "engine/binary_file.h"
+#include "platform/bounded_read.h"
 #include "platform/messages.h"
+#include "platform/replace_file.h"
 
 GAME_LIST GameList;
 
@@ -21,6 +24,7 @@ namespace {
 constexpr std::int32_t FORMAT = 1;
 // The fewest bytes an entry takes: two empty strings and the mark.
 constexpr std::size_t SMALLEST_ENTRY = 4 + 4 + 1;
+constexpr const char *DAMAGED_LIST = "Damaged game list";
 
 // A file name as the message boxes show it (their text is Latin-1).
 std::string Shown(const std::string &fileName)
@@ -51,16 +55,37 @@ bool IsUtf8(const std::string &bytes)
     return !decoder.hasError();
 }
 
-// Two file names for the same game: equal without regard to case, letters beyond ASCII
-// included where both names are text; a name that is not text only byte for byte, its
-// ASCII letters without regard to case.
-bool SameFileName(const std::string &a, const std::string &b)
+// A key that two file names share exactly when they name the same game: names that are both
+// text are equal without regard to case, letters beyond ASCII included (each UTF-16 unit folded
+// as QString's case-insensitive comparison folds it, a surrogate pair by its code point); a
+// name that is not text only byte for byte, its ASCII letters without regard to case. The two
+// kinds never meet (changing the case of ASCII letters keeps text text), and the first byte of
+// the key keeps them apart.
+std::string FileNameKey(const std::string &name)
 {
-    if (IsUtf8(a) && IsUtf8(b))
-        return QString::fromUtf8(a.data(), qsizetype(a.size()))
-                   .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    std::string key;
+    if (!IsUtf8(name)) {
+        key.reserve(1 + name.size());
+        key.push_back('B');
+        for (char c : name)
+            key.push_back(LowerAscii(c));
+        return key;
+    }
+    const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    key.reserve(1 + 4 * std::size_t(text.size()));
+    key.push_back('T');
+    char16_t last = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        char32_t point = unit;
+        if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last))
+            point = QChar::surrogateToUcs4(last, unit);
+        last = unit;
+        const char32_t folded = QChar::toCaseFolded(point);
+        for (int shift = 0; shift < 32; shift += 8)
+            key.push_back(char((folded >> shift) & 0xFF));
+    }
+    return key;
 }
 
 // The names of the game files ("*.tsl", without regard to case) of the working directory,
@@ -87,9 +112,23 @@ std::vector<std::string> GameFilesHere()
 
 bool GAME_LIST::Load(const std::string &path)
 {
-    SIZED_INT_BINARY_FILE file;
-    if (!file.OpenRead(path))
+    std::string bytes;
+    const READ_FILE_RESULT result = ReadRegularFile(path, BINARY_FILE::MAX_READ_SIZE, bytes);
+    if (result == READ_FILE_MISSING)
         return false;
+    SIZED_INT_BINARY_FILE file;
+    file.OpenBytes(std::move(bytes));
+    const bool whole = result == READ_FILE_OK && Read(file);
+    // Only a regular file holds a list that a write could lose (a write never replaces
+    // anything else).
+    struct stat info;
+    if (!whole && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        unreadList = path;
+    return whole;
+}
+
+bool GAME_LIST::Read(SIZED_INT_BINARY_FILE &file)
+{
     std::int32_t format, count;
     file.ReadInt32(format);
     file.ReadInt32(count);
@@ -120,24 +159,48 @@ bool GAME_LIST::Load(const std::string &path)
     return true;
 }
 
-bool GAME_LIST::Save(const std::string &path) const
+bool GAME_LIST::KeepUnreadList()
 {
-    BINARY_FILE file;
-    if (!file.OpenWrite(path))
+    const std::string backup = unreadList + ".bak";
+    std::string bytes;
+    const READ_FILE_RESULT result = ReadRegularFile(unreadList, BINARY_FILE::MAX_READ_SIZE, bytes);
+    if (result == READ_FILE_MISSING) {
+        unreadList.clear(); // nothing left to lose
+        return true;
+    }
+    if (result != READ_FILE_OK || !ReplaceFile(backup, bytes)) {
+        ShowMessage(Shown(backup), CANT_WRITE_FILE);
         return false;
-    file.WriteInt32(FORMAT);
-    file.WriteInt32(games.Count());
-    for (const FILE_DESCRIPTOR &entry : games) {
-        file.WriteString(entry.description);
-        file.WriteString(entry.fileName);
-        file.WriteBool(entry.inTourney);
     }
-    file.WriteInt32(highScoreCount);
-    for (const HIGH_SCORE_ENTRY &entry : highScores) {
-        file.WriteString(entry.name);
-        file.WriteInt32(entry.score);
+    ShowMessage(Shown(unreadList) + " is kept as " + Shown(backup), DAMAGED_LIST);
+    unreadList.clear();
+    return true;
+}
+
+bool GAME_LIST::Save(const std::string &path)
+{
+    if (!unreadList.empty() && path == unreadList && !KeepUnreadList())
+        return false;
+    BINARY_FILE file;
+    bool saved = file.OpenWrite(path);
+    if (saved) {
+        file.WriteInt32(FORMAT);
+        file.WriteInt32(games.Count());
+        for (const FILE_DESCRIPTOR &entry : games) {
+            file.WriteString(entry.description);
+            file.WriteString(entry.fileName);
+            file.WriteBool(entry.inTourney);
+        }
+        file.WriteInt32(highScoreCount);
+        for (const HIGH_SCORE_ENTRY &entry : highScores) {
+            file.WriteString(entry.name);
+            file.WriteInt32(entry.score);
+        }
+        saved = file.Close();
     }
-    return file.Close();
+    if (!saved)
+        ShowMessage(Shown(path), CANT_WRITE_FILE);
+    return saved;
 }
 
 bool GAME_LIST::AddGame(const std::string &fileName, bool sort)
@@ -163,11 +226,15 @@ bool GAME_LIST::AddGame(const std::string &fileName, bool sort)
 
 void GAME_LIST::ScanForGames()
 {
+    // Each file of the folder is looked up among the names listed so far, those it adds included.
+    std::unordered_set<std::string> listed;
+    listed.reserve(games.size());
+    for (const FILE_DESCRIPTOR &entry : games)
+        listed.insert(FileNameKey(entry.fileName));
     for (const std::string &name : GameFilesHere()) {
-        const bool known = std::any_of(games.begin(), games.end(),
-                                       [&](const FILE_DESCRIPTOR &entry) { return SameFileName(entry.fileName, name); });
-        if (!known)
-            AddGame(name, false);
+        std::string key = FileNameKey(name);
+        if (!listed.contains(key) && AddGame(name, false))
+            listed.insert(std::move(key));
     }
     Sort();
 }

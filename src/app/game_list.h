@@ -7,6 +7,8 @@
 
 #include "engine/index_list.h"
 
+class SIZED_INT_BINARY_FILE;
+
 struct FILE_DESCRIPTOR {
     std::string description;
     std::string fileName;
@@ -33,10 +35,14 @@ public:
 
     // Reads "gamelist.dat" of the working directory (or the file named); a missing file leaves
     // the list as it is. A damaged file keeps what was read before the damage. False when the
-    // file could not be read whole.
+    // file could not be read whole; such a file is kept as "<name>.bak" before Save first
+    // writes over it.
     bool Load(const std::string &path = FILE_NAME);
-    // Writes "gamelist.dat" (or the file named); the old file is kept when the write fails.
-    bool Save(const std::string &path = FILE_NAME) const;
+    // Writes "gamelist.dat" (or the file named); when the write fails the old file is kept and
+    // the player is told ("Can't Write File" over its name). Over a file that Load could not
+    // read whole, a copy "<name>.bak" is made first and the player told so, once; when the copy
+    // cannot be made nothing is written.
+    bool Save(const std::string &path = FILE_NAME);
 
     // Reads the file's header for its description and appends it (sorted when asked); a file
     // that cannot be read is not added.
@@ -52,6 +58,16 @@ public:
     void ClearHighScores();
     // By description, byte order, keeping the order of equal descriptions.
     void Sort();
+
+private:
+    // The entries and the table from the file's bytes; false at the first damage.
+    bool Read(SIZED_INT_BINARY_FILE &file);
+    // Copies the list file that Load could not read whole to "<name>.bak"; true when it is
+    // kept (or gone already).
+    bool KeepUnreadList();
+
+    // The list file that Load could not read whole, until it is kept; empty when there is none.
+    std::string unreadList;
 };
 
 // The program's game list.

@@ -139,6 +139,7 @@ void TForm1::FormDestroy()
     profile.WriteInt(SCREEN, "WIDTH", frame.width());
     profile.WriteString(SCREEN, "MINIMIZE", isMinimized() ? "1" : "0");
     profile.WriteString(SCREEN, "MAXIMIZE", isMaximized() ? "1" : "0");
+    profile.ReportFailedWrites();
     if (RulesHelpOpen)
         CallHelp("RULES.HLP", HELP_QUIT);
     if (InstructionsHelpOpen)
@@ -627,6 +628,7 @@ void TForm1::mnSelectsPileClick()
 {
     PROFILE profile = SettingsFile();
     Options.SetLeftButtonSelect(false, profile);
+    profile.ReportFailedWrites();
     UpdateMenus();
 }
 
@@ -634,6 +636,7 @@ void TForm1::mnSelectsCardClick()
 {
     PROFILE profile = SettingsFile();
     Options.SetLeftButtonSelect(true, profile);
+    profile.ReportFailedWrites();
     UpdateMenus();
 }
 

@@ -255,6 +255,7 @@ void TPreferencesForm::EditOptions(OPTIONS &options)
     options.dealWhenLoaded = DealGameCheckBox->isChecked();
     options.Save(profile);
     CardBacks.SaveSettings(profile, "OPTIONS", "CARDBACK");
+    profile.ReportFailedWrites();
 }
 
 void TPreferencesForm::accept()

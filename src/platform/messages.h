@@ -21,6 +21,10 @@ MESSAGE_SINK *CurrentMessageSink();
 MESSAGE_RESULT ShowMessage(const std::string &text, const std::string &caption = std::string(),
                            MESSAGE_BUTTONS buttons = BUTTONS_OK);
 
+// The caption of the message that a file could not be written (its name is the text); the old
+// file is then kept as it was.
+inline constexpr const char *CANT_WRITE_FILE = "Can't Write File";
+
 // A sink that keeps every message and answers with a set result; installs itself while it lives.
 class RECORDING_MESSAGE_SINK : public MESSAGE_SINK {
 public:

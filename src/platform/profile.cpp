@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/messages.h"
 #include "platform/replace_file.h"
 
 namespace {
@@ -281,6 +282,14 @@ bool PROFILE::HasKey(const std::string &section, const std::string &key) const
 
 bool PROFILE::WriteString(const std::string &section, const std::string &key, const std::string &value)
 {
+    const bool written = Write(section, key, value);
+    if (!written)
+        writeFailed = true;
+    return written;
+}
+
+bool PROFILE::Write(const std::string &section, const std::string &key, const std::string &value) const
+{
     const std::string sectionName = Trimmed(section);
     const std::string keyName = Trimmed(key);
     if (!CanWrite(sectionName, keyName, value))
@@ -326,6 +335,16 @@ bool PROFILE::WriteString(const std::string &section, const std::string &key, co
 bool PROFILE::WriteInt(const std::string &section, const std::string &key, int value)
 {
     return WriteString(section, key, std::to_string(value));
+}
+
+void PROFILE::ReportFailedWrites()
+{
+    if (!writeFailed)
+        return;
+    writeFailed = false;
+    // The name as the program knows it: the bare name in the working directory.
+    const QString shown = QDir::current().relativeFilePath(path);
+    ShowMessage(shown.toLatin1().toStdString(), CANT_WRITE_FILE);
 }
 
 PROFILE SettingsFile()

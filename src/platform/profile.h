@@ -34,8 +34,15 @@ public:
     bool WriteString(const std::string &section, const std::string &key, const std::string &value);
     bool WriteInt(const std::string &section, const std::string &key, int value);
 
+    // When a write failed since the last report: one message, "Can't Write File" over the
+    // file's name, however many writes failed. A command reports once after its writes.
+    void ReportFailedWrites();
+
 private:
+    bool Write(const std::string &section, const std::string &key, const std::string &value) const;
+
     QString path;
+    bool writeFailed = false;
 };
 
 // The name of the program's settings file, in the working directory.

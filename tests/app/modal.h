@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -21,5 +22,20 @@ inline void WhenModal(std::function<void(QWidget *)> action, int triesLeft = 200
             return;
         }
         WhenModal(std::move(action), triesLeft - 1);
+    });
+}
+
+// Runs the action on the next modal dialog, which must be a T, and which the action must close.
+template <class T>
+void WhenModalOf(std::function<void(T *)> action)
+{
+    WhenModal([action = std::move(action)](QWidget *modal) {
+        auto *dialog = qobject_cast<T *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        action(dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog->reject();
+        }
     });
 }

@@ -2,14 +2,17 @@
 // driven through the real dialogs in a working directory of their own.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
+#include "app/app_messages.h"
 #include "app/choosegame.h"
 #include "app/edittourney.h"
 #include "app/forms.h"
@@ -20,6 +23,7 @@
 #include "classic_games.h"
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
+#include "full_disk.h"
 #include "modal.h"
 #include "picture_env.h"
 #include "platform/messages.h"
@@ -95,15 +99,7 @@ struct ChooseAndTourney : ::testing::Test {
     // Opens Game > Choose and runs the action on the dialog, which must close it.
     void Choose(std::function<void(TChooseGameForm *)> action)
     {
-        WhenModal([action](QWidget *modal) {
-            auto *dialog = qobject_cast<TChooseGameForm *>(modal);
-            ASSERT_NE(dialog, nullptr);
-            action(dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                dialog->reject();
-            }
-        });
+        WhenModalOf<TChooseGameForm>(std::move(action));
         Trigger("mnChoose");
     }
     static QStringList Lines(const QListWidget *list)
@@ -142,6 +138,22 @@ struct ChooseAndTourney : ::testing::Test {
             captions.push_back(m.caption.empty() ? m.text : m.caption);
         return captions;
     }
+    // The texts of the messages that say a file could not be written.
+    std::vector<std::string> Unwritten() const
+    {
+        std::vector<std::string> names;
+        for (const auto &m : messages.messages)
+            if (m.caption == "Can't Write File")
+                names.push_back(m.text);
+        return names;
+    }
+    static std::vector<int> SelectedRows(const QListWidget *list)
+    {
+        std::vector<int> rows;
+        for (const QListWidgetItem *item : list->selectedItems())
+            rows.push_back(list->row(item));
+        return rows;
+    }
     // Two games in the list, in description order.
     void TwoGames()
     {
@@ -150,6 +162,14 @@ struct ChooseAndTourney : ::testing::Test {
         GameList.games.push_back({"Alpha", "a.tsl", false});
         GameList.games.push_back({"Beta", "b.tsl", false});
     }
+};
+
+// The program's own message boxes answer while this lives, in place of the recording sink.
+struct REAL_MESSAGE_BOXES {
+    APP_MESSAGES boxes;
+    MESSAGE_SINK *previous = CurrentMessageSink();
+    REAL_MESSAGE_BOXES() { SetMessageSink(&boxes); }
+    ~REAL_MESSAGE_BOXES() { SetMessageSink(previous); }
 };
 } // namespace
 
@@ -367,6 +387,78 @@ TEST_F(ChooseAndTourney, RemoveGameFromDirAsksNamingTheFile)
     EXPECT_TRUE(QFile::exists("a.tsl"));
     EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
     EXPECT_EQ(GameList.highScores[0].name, "Ann");
+}
+
+// The confirmation is the program's real message box: OK, clicked or by Return, deletes the file
+// and the entry; Cancel keeps both. Either way the list is written as it then is.
+TEST_F(ChooseAndTourney, RemoveGameFromDirAnsweredInTheRealBox)
+{
+    Start();
+    const struct {
+        const char *name;
+        std::function<void(QMessageBox *)> answer;
+        bool deleted;
+    } cases[] = {
+        {"OK clicked", [](QMessageBox *b) { QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton); }, true},
+        {"Return", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, true},
+        {"Cancel clicked",
+         [](QMessageBox *b) { QTest::mouseClick(b->button(QMessageBox::Cancel), Qt::LeftButton); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        GameList = GAME_LIST();
+        TwoGames();
+        QFile::remove(GAME_LIST::FILE_NAME);
+        REAL_MESSAGE_BOXES real;
+        QString caption, text;
+        Choose([&](TChooseGameForm *d) {
+            d->ListBox1->setCurrentRow(1);
+            WhenModalOf<QMessageBox>([&](QMessageBox *box) {
+                caption = box->windowTitle();
+                text = box->text();
+                c.answer(box);
+            });
+            d->Button4->click();
+            EXPECT_EQ(Lines(d->ListBox1), c.deleted ? QStringList({"Alpha"}) : QStringList({"Alpha", "Beta"}));
+            d->CancelButton1->click();
+        });
+        EXPECT_EQ(caption, "Delete File From Hard Drive?");
+        EXPECT_EQ(text, "Beta\nb.tsl");
+        EXPECT_EQ(QFile::exists("b.tsl"), !c.deleted);
+        EXPECT_TRUE(QFile::exists("a.tsl"));
+        ASSERT_EQ(GameList.games.Count(), c.deleted ? 1 : 2);
+        EXPECT_EQ(GameList.games[0].fileName, "a.tsl");
+        EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+    }
+}
+
+// No line is selected when the dialog opens or after a refill, and the list's cursor is on no
+// line either: the first Down selects the first line.
+TEST_F(ChooseAndTourney, TheFirstDownSelectsTheFirstLine)
+{
+    Start();
+    TwoGames();
+    GameList.games.push_back({"Gamma", "c.tsl", false});
+    Choose([](TChooseGameForm *d) {
+        QApplication::setActiveWindow(d); // as the desktop does when the dialog comes
+        d->ListBox1->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(d->ListBox1->hasFocus());
+        EXPECT_TRUE(SelectedRows(d->ListBox1).empty());
+        QTest::keyClick(d->ListBox1, Qt::Key_Down);
+        EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{0});
+        QTest::keyClick(d->ListBox1, Qt::Key_Down);
+        EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{1});
+        // Removed from the list: refilled with no line selected, and Down starts again.
+        d->Button3->setFocus(Qt::TabFocusReason);
+        d->Button3->click();
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Gamma"}));
+        d->ListBox1->setFocus(Qt::BacktabFocusReason);
+        ASSERT_TRUE(d->ListBox1->hasFocus());
+        EXPECT_TRUE(SelectedRows(d->ListBox1).empty());
+        QTest::keyClick(d->ListBox1, Qt::Key_Down);
+        EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{0});
+        d->CancelButton1->click();
+    });
 }
 
 TEST_F(ChooseAndTourney, RemoveGameFromDirDeletesOnlyARegularFile)
@@ -718,5 +810,95 @@ TEST_F(ChooseAndTourney, EditTourneyMovesGamesEachWay)
     EXPECT_EQ(marks, (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(GameList.highScoreCount, 0); // the table is emptied, the scores stay
     EXPECT_EQ(GameList.highScores[0], (HIGH_SCORE_ENTRY{"", 50}));
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+}
+
+// A list that cannot be written keeps the old file, and every command that writes it says so
+// once, naming the file.
+TEST_F(ChooseAndTourney, EveryCommandThatCannotWriteTheListSaysSoOnce)
+{
+    Start();
+    TwoGames();
+    WriteGame("c.tsl", "Gamma");
+    WriteGame("d.tsl", "Delta");
+    const std::string old = "the old list, kept byte for byte";
+    WriteAll(GAME_LIST::FILE_NAME, old);
+    ChooseGameForm->chooseGameFile = [] { return QDir::current().absoluteFilePath("c.tsl"); };
+    const auto onLine = [this](int line, QPushButton *TChooseGameForm::*button) {
+        Choose([=](TChooseGameForm *d) {
+            d->ListBox1->setCurrentRow(line);
+            (d->*button)->click();
+            d->CancelButton1->click();
+        });
+    };
+    const struct {
+        const char *name;
+        std::function<void()> command;
+    } commands[] = {
+        {"Add Game To List", [&] { onLine(-1, &TChooseGameForm::Button1); }},
+        {"Add All Games From DIR", [&] { onLine(-1, &TChooseGameForm::Button2); }},
+        {"Remove Game From List", [&] { onLine(0, &TChooseGameForm::Button3); }},
+        {"Remove Game From DIR", [&] { onLine(0, &TChooseGameForm::Button4); }},
+        {"Edit Tourney",
+         [&] {
+             WhenModal([](QWidget *modal) {
+                 auto *d = static_cast<TEditTourneyForm *>(modal);
+                 d->ListBox2->setCurrentRow(0);
+                 d->Button2->click();
+                 d->OKButton1->click();
+             });
+             Trigger("mnEditTourney");
+         }},
+        {"a high score",
+         [&] {
+             WhenModal([](QWidget *modal) { static_cast<THighScoreForm *>(modal)->OKButton1->click(); });
+             HighScoreForm->ShowHighScores(&GameList, 10);
+         }},
+    };
+    FILE_SIZE_LIMIT limit(8);
+    ASSERT_TRUE(limit.Active());
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        c.command();
+        EXPECT_EQ(Unwritten(), std::vector<std::string>{GAME_LIST::FILE_NAME});
+        EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), old);
+    }
+    EXPECT_EQ(GameList.highScoreCount, 1); // the changes themselves are made
+}
+
+// A list that was not read whole is kept as "gamelist.dat.bak" before the first change writes
+// over it, and the player is told once; later changes write the list alone.
+TEST_F(ChooseAndTourney, ADamagedListIsKeptBeforeTheFirstChange)
+{
+    TwoGames();
+    GameList.highScoreCount = 1;
+    GameList.highScores[0] = {"Ann", 12};
+    const std::string whole = ListBytes(GameList);
+    const std::string damaged = whole.substr(0, whole.size() - 20); // cut in the high scores
+    WriteAll(GAME_LIST::FILE_NAME, damaged);
+    GameList = GAME_LIST();
+    Start();
+    EXPECT_EQ(GameList.games.Count(), 2); // read as far as it goes
+    EXPECT_TRUE(messages.messages.empty());
+    Choose([](TChooseGameForm *d) {
+        d->ListBox1->setCurrentRow(0);
+        d->Button3->click();
+        d->CancelButton1->click();
+    });
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Damaged game list");
+    EXPECT_EQ(messages.messages[0].text, "gamelist.dat is kept as gamelist.dat.bak");
+    EXPECT_EQ(ReadAll("gamelist.dat.bak"), damaged);
+    EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
+
+    messages.messages.clear();
+    Choose([](TChooseGameForm *d) {
+        d->ListBox1->setCurrentRow(0);
+        d->Button3->click();
+        d->CancelButton1->click();
+    });
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(ReadAll("gamelist.dat.bak"), damaged);
     EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include "app/game_list.h"
@@ -261,4 +265,170 @@ TEST_F(GameListTest, FileNamesAreBytesFromScanToRemoval)
     EXPECT_EQ(ReadBytes(raw), "<no file>");
     EXPECT_EQ(ReadBytes(mangled), Header(23, "Mangled"));
     EXPECT_EQ(ReadBytes(text), Header(23, "Text"));
+}
+
+// A list that was not read whole is kept as "<list>.bak" before it is first written over, and
+// the player is told once, by both names; a list read whole, or none at all, leaves no copy.
+TEST_F(GameListTest, ADamagedListIsKeptBeforeItIsWrittenOver)
+{
+    ASSERT_TRUE(SomeList().Save());
+    const std::string whole = ReadBytes(GAME_LIST::FILE_NAME);
+    const struct {
+        const char *name;
+        std::string bytes;
+    } cases[] = {
+        {"cut short in an entry", whole.substr(0, 100)},
+        {"cut short in the high scores", whole.substr(0, whole.size() - 3)},
+        {"a count no file can hold", BYTES().i32(1).i32(1000000).str() + whole.substr(8)},
+        {"a negative count", BYTES().i32(1).i32(-1).str() + whole.substr(8)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink("gamelist.dat.bak");
+        ASSERT_TRUE(WriteBytes(GAME_LIST::FILE_NAME, c.bytes));
+        RECORDING_MESSAGE_SINK messages;
+        GAME_LIST list;
+        EXPECT_FALSE(list.Load());
+        EXPECT_TRUE(messages.messages.empty()); // reading says nothing
+        list.games.push_back({"New", "new.tsl", false});
+        ASSERT_TRUE(list.Save());
+        EXPECT_EQ(ReadBytes("gamelist.dat.bak"), c.bytes);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].caption, "Damaged game list");
+        EXPECT_EQ(messages.messages[0].text, "gamelist.dat is kept as gamelist.dat.bak");
+        // The next write goes over the list just written: no copy, nothing said.
+        list.games.push_back({"Newer", "newer.tsl", false});
+        ASSERT_TRUE(list.Save());
+        EXPECT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(ReadBytes("gamelist.dat.bak"), c.bytes);
+        GAME_LIST back;
+        EXPECT_TRUE(back.Load());
+        EXPECT_EQ(back.games.Count(), list.games.Count());
+    }
+    for (bool present : {true, false}) {
+        SCOPED_TRACE(present ? "read whole" : "no list");
+        unlink("gamelist.dat.bak");
+        if (present)
+            ASSERT_TRUE(SomeList().Save());
+        else
+            unlink(GAME_LIST::FILE_NAME);
+        RECORDING_MESSAGE_SINK messages;
+        GAME_LIST list;
+        EXPECT_EQ(list.Load(), present);
+        ASSERT_TRUE(list.Save());
+        EXPECT_EQ(ReadBytes("gamelist.dat.bak"), "<no file>");
+        EXPECT_TRUE(messages.messages.empty());
+    }
+}
+
+// When the copy cannot be made the damaged list is not written over: the save fails and says
+// which file it could not write; once the copy can be made, it is.
+TEST_F(GameListTest, ADamagedListWhoseCopyFailsIsNotWrittenOver)
+{
+    const std::string damaged = BYTES().i32(1).i32(3).str() + "cut";
+    ASSERT_TRUE(WriteBytes(GAME_LIST::FILE_NAME, damaged));
+    ASSERT_EQ(mkdir("gamelist.dat.bak", 0755), 0); // no file can take its place
+    RECORDING_MESSAGE_SINK messages;
+    GAME_LIST list;
+    EXPECT_FALSE(list.Load());
+    list.games.push_back({"New", "new.tsl", false});
+    EXPECT_FALSE(list.Save());
+    EXPECT_EQ(ReadBytes(GAME_LIST::FILE_NAME), damaged);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
+    EXPECT_EQ(messages.messages[0].text, "gamelist.dat.bak");
+
+    ASSERT_EQ(rmdir("gamelist.dat.bak"), 0);
+    messages.messages.clear();
+    EXPECT_TRUE(list.Save());
+    EXPECT_EQ(ReadBytes("gamelist.dat.bak"), damaged);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Damaged game list");
+}
+
+// A list that cannot be written says so, naming the file, and keeps the old one.
+TEST_F(GameListTest, ASaveThatFailsSaysWhichFile)
+{
+    const std::string old = "the old list";
+    ASSERT_TRUE(WriteBytes(GAME_LIST::FILE_NAME, old));
+    RECORDING_MESSAGE_SINK messages;
+    {
+        FILE_SIZE_LIMIT limit(8);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(SomeList().Save());
+    }
+    EXPECT_EQ(ReadBytes(GAME_LIST::FILE_NAME), old);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
+    EXPECT_EQ(messages.messages[0].text, "gamelist.dat");
+}
+
+namespace {
+// Whether the scan took a folder's file for a game it lists already, as it always has: names
+// that are both text compare as text without regard to case; any other pair byte for byte,
+// its ASCII letters without regard to case.
+bool SameGameFile(const std::string &a, const std::string &b)
+{
+    const auto isText = [](const std::string &s) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(QByteArrayView(s.data(), qsizetype(s.size())));
+        return !decoder.hasError();
+    };
+    if (isText(a) && isText(b))
+        return QString::fromUtf8(a.data(), qsizetype(a.size()))
+                   .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+} // namespace
+
+// The scan adds exactly the files it added when it compared each with every entry: folders of
+// names that differ only in case, in letters beyond ASCII (one beyond the 16-bit range), in
+// bytes that are no text, with entries listed before and files that are no game.
+TEST_F(GameListTest, TheScanAddsWhatComparingWithEveryEntryAdded)
+{
+    const std::vector<std::string> pieces = {
+        "a", "A", "\xC3\x9F", "\xE1\xBA\x9E", "ss", "\xCE\xA3", "\xCF\x83", "\xCF\x82", "\xC4\xB0", "i", "I",
+        "\xC4\xB1", "\xE2\x84\xAA", "k", "K", "\xC3\xA9", "\xC3\x89", "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8",
+        "\xFF", "\xE9", "\xC9"};
+    const std::vector<std::string> endings = {".tsl", ".TSL", ".Tsl"};
+    std::mt19937 random(20261221u);
+    int known = 0; // files taken for listed games: the rounds must meet some
+    const auto pick = [&](const std::vector<std::string> &from) { return from[random() % from.size()]; };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir folder;
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        GAME_LIST list;
+        std::vector<std::string> files;
+        for (int i = 0; i < 30; ++i) {
+            std::string name = pick(pieces) + pick(pieces) + pick(endings);
+            if (std::find(files.begin(), files.end(), name) != files.end())
+                continue;
+            files.push_back(name);
+            // A few files are no game (too short to hold a header) and are not added.
+            ASSERT_TRUE(WriteBytes(name, random() % 8 == 0 ? std::string("x") : Header(23, "G" + std::to_string(i))));
+            if (random() % 4 == 0) // known already, under this or another spelling
+                list.games.push_back({"Known", pick(pieces) + pick(pieces) + pick(endings), false});
+        }
+        GAME_LIST expected = list;
+        std::vector<std::string> sorted = files;
+        std::sort(sorted.begin(), sorted.end());
+        for (const std::string &name : sorted) {
+            if (std::any_of(expected.games.begin(), expected.games.end(),
+                            [&](const FILE_DESCRIPTOR &e) { return SameGameFile(e.fileName, name); }))
+                ++known;
+            else
+                expected.AddGame(name, false);
+        }
+        expected.Sort();
+        list.ScanForGames();
+        ASSERT_EQ(list.games.Count(), expected.games.Count());
+        for (int i = 0; i < list.games.Count(); ++i)
+            EXPECT_EQ(list.games[i], expected.games[i]) << i;
+    }
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_GT(known, 40);
 }

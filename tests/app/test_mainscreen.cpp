@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 #include "app/app_messages.h"
@@ -536,6 +538,52 @@ TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
         ShowMessage(c.text, c.caption, c.buttons);
         EXPECT_EQ(shownCaption, QString::fromLatin1(c.caption));
         EXPECT_GE(width, metrics.horizontalAdvance(QString::fromLatin1(c.caption)) + 6 * metrics.height());
+    }
+    SetMessageSink(previous);
+}
+
+// Every button of every kind of box the program shows gives its own answer, by a click and by
+// the keys: Return presses the first button, Escape the one that declines.
+TEST(MessageBoxes, EveryButtonGivesItsAnswer)
+{
+    APP_MESSAGES sink;
+    MESSAGE_SINK *previous = CurrentMessageSink();
+    SetMessageSink(&sink);
+    enum PRESS { CLICK, RETURN_KEY, ESCAPE_KEY };
+    const struct {
+        MESSAGE_BUTTONS buttons;
+        QMessageBox::StandardButtons shown;
+        PRESS press;
+        QMessageBox::StandardButton button; // the one clicked
+        MESSAGE_RESULT answer;
+    } cases[] = {
+        {BUTTONS_OK, QMessageBox::Ok, CLICK, QMessageBox::Ok, RESULT_OK},
+        {BUTTONS_OK, QMessageBox::Ok, RETURN_KEY, QMessageBox::NoButton, RESULT_OK},
+        {BUTTONS_OK, QMessageBox::Ok, ESCAPE_KEY, QMessageBox::NoButton, RESULT_OK},
+        {BUTTONS_OK_CANCEL, QMessageBox::Ok | QMessageBox::Cancel, CLICK, QMessageBox::Ok, RESULT_OK},
+        {BUTTONS_OK_CANCEL, QMessageBox::Ok | QMessageBox::Cancel, CLICK, QMessageBox::Cancel, RESULT_CANCEL},
+        {BUTTONS_OK_CANCEL, QMessageBox::Ok | QMessageBox::Cancel, RETURN_KEY, QMessageBox::NoButton, RESULT_OK},
+        {BUTTONS_OK_CANCEL, QMessageBox::Ok | QMessageBox::Cancel, ESCAPE_KEY, QMessageBox::NoButton, RESULT_CANCEL},
+        {BUTTONS_YES_NO, QMessageBox::Yes | QMessageBox::No, CLICK, QMessageBox::Yes, RESULT_YES},
+        {BUTTONS_YES_NO, QMessageBox::Yes | QMessageBox::No, CLICK, QMessageBox::No, RESULT_NO},
+        {BUTTONS_YES_NO, QMessageBox::Yes | QMessageBox::No, RETURN_KEY, QMessageBox::NoButton, RESULT_YES},
+        {BUTTONS_YES_NO, QMessageBox::Yes | QMessageBox::No, ESCAPE_KEY, QMessageBox::NoButton, RESULT_NO},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << ", press " << c.press << ", button " << c.button);
+        QMessageBox::StandardButtons shown = QMessageBox::NoButton;
+        WhenModalOf<QMessageBox>([&](QMessageBox *box) {
+            shown = box->standardButtons();
+            if (c.press == CLICK) {
+                QAbstractButton *button = box->button(c.button);
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                QTest::keyClick(box, c.press == RETURN_KEY ? Qt::Key_Return : Qt::Key_Escape);
+            }
+        });
+        EXPECT_EQ(ShowMessage("text", "caption", c.buttons), c.answer);
+        EXPECT_EQ(shown, c.shown);
     }
     SetMessageSink(previous);
 }

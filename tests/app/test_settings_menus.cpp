@@ -1,5 +1,7 @@
 // Edit > Game and Options > Preferences in the main window.
 #include <QAction>
+#include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "classic_games.h"
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
+#include "full_disk.h"
 #include "modal.h"
 #include "picture_env.h"
 #include "platform/messages.h"
@@ -119,4 +122,49 @@ TEST_F(SettingsMenus, AStepThenCANCELShowsTheNewBackOnTheBoardAndKeepsTheOldInTh
     EXPECT_EQ(CardBacks.index, before + 1);
     EXPECT_EQ(BoardAt(stock), CurrentBack());
     EXPECT_FALSE(SettingsFile().HasKey("OPTIONS", "CARDBACK.BITMAP"));
+}
+
+// Settings that cannot be written keep the old file, and every command that writes them says so
+// once, naming the file: Preferences OK (a dozen keys), a Left Button item and the exit.
+TEST_F(SettingsMenus, SettingsThatCannotBeWrittenAreReportedOncePerCommand)
+{
+    const std::string old = "[SCREEN]\nSCALE=100\n";
+    {
+        QFile f(SETTINGS_FILE_NAME);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old.data(), qint64(old.size()));
+    }
+    const auto settings = [] {
+        QFile f(SETTINGS_FILE_NAME);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<no file>");
+    };
+    const struct {
+        const char *name;
+        std::function<void()> command;
+    } commands[] = {
+        {"Preferences OK",
+         [&] {
+             WhenShown<TPreferencesForm>([](TPreferencesForm &d) {
+                 d.ScaleEdit->setText("150");
+                 d.ChopCheckBox->setChecked(true);
+                 d.Button1->click();
+             });
+             Trigger("mnPreferences");
+         }},
+        {"Selects Pile", [&] { Trigger("mnSelectsPile"); }},
+        {"the exit", [&] { form->close(); }},
+    };
+    FILE_SIZE_LIMIT limit(8);
+    ASSERT_TRUE(limit.Active());
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        c.command();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
+        EXPECT_EQ(messages.messages[0].text, SETTINGS_FILE_NAME);
+        EXPECT_EQ(settings(), old);
+    }
+    EXPECT_EQ(Options.scalePercent, 150); // the changes themselves are made
+    EXPECT_FALSE(Options.leftButtonSelectsCard);
 }
