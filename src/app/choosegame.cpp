@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,6 +36,7 @@ TChooseGameForm::TChooseGameForm(QWidget *parent) : QDialog(parent)
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSortingEnabled(false);
     ListBox1->viewport()->installEventFilter(this);
+    ListBox1->installEventFilter(this);
 
     auto button = [this](const char *name, const char *caption, void (TChooseGameForm::*handler)()) {
         auto *b = new QPushButton(QString::fromLatin1(caption), this);
@@ -117,6 +119,16 @@ void TChooseGameForm::showEvent(QShowEvent *event)
 
 bool TChooseGameForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // With the cursor on no line the list would take End to the first line, as it does Down;
+    // End goes to the last line.
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress && !ListBox1->currentIndex().isValid() &&
+        ListBox1->count() > 0) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_End) {
+            ListBox1->setCurrentRow(ListBox1->count() - 1);
+            return true;
+        }
+    }
     // A double-click anywhere in the list closes the dialog with OK: on a line it chooses that
     // line, on the empty part the selection stays as it is.
     if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {

@@ -457,6 +457,18 @@ TEST_F(ChooseAndTourney, TheFirstDownSelectsTheFirstLine)
         EXPECT_TRUE(SelectedRows(d->ListBox1).empty());
         QTest::keyClick(d->ListBox1, Qt::Key_Down);
         EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{0});
+        // End from no line goes to the last line, Home to the first.
+        d->Button3->click();
+        d->ListBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d->ListBox1, Qt::Key_End);
+        EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{0});
+        GameList.games.push_back({"Delta", "d.tsl", false});
+        d->FillList();
+        QTest::keyClick(d->ListBox1, Qt::Key_End);
+        EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{1});
+        d->FillList();
+        QTest::keyClick(d->ListBox1, Qt::Key_Home);
+        EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{0});
         d->CancelButton1->click();
     });
 }
