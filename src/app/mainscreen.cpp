@@ -334,13 +334,36 @@ void TForm1::RenderBoard(bool erase)
 {
     if (!boardCanvas)
         return;
-    if (erase) {
-        boardCanvas->SetBrushColor(Options.backgroundColor);
-        boardCanvas->FillRect(BoardRect.left(), BoardRect.top(), BoardRect.right() + 1, BoardRect.bottom() + 1);
+    // A message shown while the board is drawn runs the event loop, where a resize or a command
+    // may ask for another drawing: it waits for this one, and is drawn when this one is done.
+    if (rendering) {
+        waitingRender = true;
+        waitingErase = waitingErase || erase;
+        return;
     }
-    if (CurrentGame)
-        CurrentGame->DrawAll(*boardCanvas, erase, EditMode);
+    rendering = true;
+    struct DONE {
+        bool &flag;
+        ~DONE() { flag = false; }
+    } done{rendering};
+    BOARD_DRAWING drawing; // the drawings that waited are part of it
+    bool waited = false;
+    for (;;) {
+        if (erase) {
+            boardCanvas->SetBrushColor(Options.backgroundColor);
+            boardCanvas->FillRect(BoardRect.left(), BoardRect.top(), BoardRect.right() + 1, BoardRect.bottom() + 1);
+        }
+        if (CurrentGame)
+            CurrentGame->DrawAll(*boardCanvas, erase, EditMode);
+        if (!waitingRender)
+            break;
+        erase = waitingErase;
+        waitingRender = waitingErase = false;
+        waited = true;
+    }
     boardCanvas->Flush();
+    if (waited)
+        ShowBoard();
 }
 
 void TForm1::ShowBoard()

@@ -137,6 +137,10 @@ private:
     // so they live as long as the game they were deleted from (see DiscardGame).
     std::vector<std::unique_ptr<SOLITAIRE_OBJECT>> deletedPiles;
     bool destroyed = false;
+    // A board drawing under way, and a drawing asked for during it (whole when erase was asked).
+    bool rendering = false;
+    bool waitingRender = false;
+    bool waitingErase = false;
     // The outer size asked for, and whether it still waits for the window's frame to be known.
     QSize outerSize;
     bool outerSizePending = false;

@@ -43,7 +43,8 @@ public:
     SOLITAIRE_OBJECT *ObjectAt(int x, int y) const;
     // No pile other than obj lies under the point.
     bool IsPlaceFree(const SOLITAIRE_OBJECT *obj, int x, int y) const;
-    // Draws every pile whole (force) or only the marked piles, as far as their marks say.
+    // Draws every pile whole (force) or only the marked piles, as far as their marks say: one
+    // board drawing, which tells of a missing card-face library once.
     void DrawAll(CANVAS &canvas, bool force, bool editMode);
     void ClearAll();
     void Deal();
