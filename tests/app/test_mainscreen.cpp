@@ -382,15 +382,17 @@ TEST_F(MainWindow, LoadAndSave)
     ASSERT_NE(form->CurrentGame, nullptr);
     EXPECT_EQ(form->CurrentGame->objects.Count(), 0);
 
-    // a damaged file leaves no game
+    // a damaged file leaves the game that was on the board
     QFile damaged(env.Path("damaged.tsl"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\x17\x00\x01", 3);
     damaged.close();
+    const SOLITAIRE_GAME *shown = form->CurrentGame.get();
     form->chooseLoadFile = [&] { return env.Path("damaged.tsl"); };
     Trigger("mnEditLoad");
-    EXPECT_EQ(form->CurrentGame, nullptr);
-    EXPECT_EQ(form->windowTitle(), "Cardwright");
+    EXPECT_EQ(messages.messages.back().caption, "Damaged game file");
+    EXPECT_EQ(form->CurrentGame.get(), shown);
+    EXPECT_EQ(form->windowTitle(), "New Game (0)");
 }
 
 TEST_F(MainWindow, HelpCallsAndTheirQuitAtExit)
