@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game_builder.h"
 #include "picture_env.h"
 #include "platform/canvas.h"
 #include "platform/debug_log.h"
@@ -153,6 +154,40 @@ TEST_F(CardDrawingTest, AMissingFaceLibraryIsReportedForEveryFaceUpCard)
     ReleaseCardFaceLibrary();
     EXPECT_EQ(CardFaceLibrary(), nullptr);
     EXPECT_TRUE(Up(RANK_3, SUIT_SPADES).Draw(canvas, 0, 0));
+    EXPECT_EQ(messages.messages.size(), 2u);
+}
+
+// A board drawing tells of a missing library once, however many faces it draws, and the next
+// drawing looks for the library again.
+TEST_F(CardDrawingTest, ABoardDrawingReportsAMissingFaceLibraryOnce)
+{
+    ASSERT_TRUE(QFile::remove(env.Path("DECK.DLL")));
+    SOLITAIRE_GAME game;
+    for (int i = 0; i < 3; ++i)
+        AddTableau(game, 10 + 80 * i, 10, 0, 0)->cards = Cards("AS 2H 3C 4D");
+    CANVAS canvas(board);
+    for (bool force : {true, false, true}) {
+        messages.messages.clear();
+        game.InvalidateAll();
+        game.DrawAll(canvas, force, false);
+        ASSERT_EQ(messages.messages.size(), 1u) << force;
+        EXPECT_EQ(messages.messages[0].text, "DECK.DLL");
+        EXPECT_EQ(messages.messages[0].caption, "Can't Find");
+    }
+    // Drawings inside one are part of it; a card drawn outside any still tells.
+    messages.messages.clear();
+    {
+        BOARD_DRAWING outer;
+        game.DrawAll(canvas, true, false);
+        game.DrawAll(canvas, true, false);
+    }
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_FALSE(Up(RANK_2, SUIT_SPADES).Draw(canvas, 0, 0));
+    EXPECT_EQ(messages.messages.size(), 2u);
+
+    ASSERT_TRUE(QFile::copy(QString(CARDWRIGHT_CARD_PICTURES_DIR) + "/DECK.DLL", env.Path("DECK.DLL")));
+    game.DrawAll(canvas, true, false);
+    EXPECT_NE(CardFaceLibrary(), nullptr);
     EXPECT_EQ(messages.messages.size(), 2u);
 }
 

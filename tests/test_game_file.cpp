@@ -12,6 +12,7 @@
 #include "full_disk.h"
 #include "engine/binary_file.h"
 #include "engine/card_drawing.h"
+#include "engine/foundation.h"
 #include "engine/solitaire_game.h"
 #include "game_builder.h"
 #include "pile_kinds.h"
@@ -389,6 +390,30 @@ TEST_F(GameFileTest, RefusesVersionsItCannotRead)
         EXPECT_EQ(game.extraFlag, 1);
         EXPECT_TRUE(game.modified);
     }
+}
+
+// A loaded game starts afresh: what the piles of a kind share in play is cleared by a whole
+// load, and left to the game still played when a load fails.
+TEST_F(GameFileTest, OnlyAWholeLoadClearsWhatThePilesShare)
+{
+    BYTES whole, cut;
+    Header23(whole, 1);
+    Waste23(whole);
+    Header23(cut, 2);
+    Waste23(cut);
+    const CARD first{RANK_7, SUIT_HEARTS, true, false};
+    for (const auto &[bytes, loads] : {std::pair{cut.str(), false}, std::pair{std::string("\x18\x00", 2), false},
+                                       std::pair{whole.str(), true}}) {
+        FoundationFirstCard = first;
+        SOLITAIRE_GAME game;
+        EXPECT_EQ(LoadBytes(game, bytes), loads);
+        EXPECT_EQ(FoundationFirstCardRecorded(), !loads);
+    }
+    FoundationFirstCard = first;
+    SOLITAIRE_GAME game;
+    EXPECT_FALSE(game.Load(Path("missing.tsl")));
+    EXPECT_TRUE(FoundationFirstCardRecorded());
+    ResetSharedPileState();
 }
 
 TEST_F(GameFileTest, AFileThatCannotBeOpenedIsNotLoaded)

@@ -143,3 +143,33 @@ TEST(ReplacingWrites, KeepPermissionsLinksAndTheirRefusals)
     EXPECT_EQ(ReadBytes(root + "/private"), "through the link");
     EXPECT_EQ(DirectoryEntries(root), (std::vector<std::string>{"folder", "fresh", "link", "private"}));
 }
+
+// Under a file-size limit the kernel ends a process that writes past it, unless the program
+// ignores the signal at start as it does: then the save fails as on a full disk and says so.
+TEST(ReplacingWrites, ASavePastTheFileSizeLimitFailsAndTheProgramGoesOn)
+{
+    QTemporaryDir dir;
+    const std::string directory = QFile::encodeName(dir.path()).toStdString();
+    const std::string path = directory + "/game.tsl";
+    ASSERT_TRUE(WriteBytes(path, OLD));
+    const auto saveUnderTheLimit = [&] {
+        std::signal(SIGXFSZ, SIG_DFL); // as a process starts
+        IgnoreFileSizeSignal();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(2);
+        RECORDING_MESSAGE_SINK sink;
+        SOLITAIRE_GAME game;
+        game.description = std::string(300, 'g');
+        game.fileName = path;
+        const bool saved = game.Save();
+        const bool told = sink.messages.size() == 1 && sink.messages[0].text == path &&
+                          sink.messages[0].caption == "Can't Open Save File";
+        _exit(!saved && told ? 0 : 1);
+    };
+    EXPECT_EXIT(saveUnderTheLimit(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadBytes(path), OLD);
+    EXPECT_EQ(DirectoryEntries(directory), std::vector<std::string>{"game.tsl"});
+}

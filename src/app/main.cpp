@@ -5,9 +5,11 @@
 #include "app/forms.h"
 #include "app/helpviewer.h"
 #include "app/mainscreen.h"
+#include "platform/replace_file.h"
 
 int main(int argc, char *argv[])
 {
+    IgnoreFileSizeSignal();
     try {
         CARDWRIGHT_APPLICATION app(argc, argv);
         app.setApplicationName("Cardwright");

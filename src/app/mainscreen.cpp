@@ -1,6 +1,7 @@
 #include "app/mainscreen.h"
 
 #include <algorithm>
+#include <new>
 
 #include <QCloseEvent>
 #include <QFile>
@@ -335,13 +336,36 @@ void TForm1::RenderBoard(bool erase)
 {
     if (!boardCanvas)
         return;
-    if (erase) {
-        boardCanvas->SetBrushColor(Options.backgroundColor);
-        boardCanvas->FillRect(BoardRect.left(), BoardRect.top(), BoardRect.right() + 1, BoardRect.bottom() + 1);
+    // A message shown while the board is drawn runs the event loop, where a resize or a command
+    // may ask for another drawing: it waits for this one, and is drawn when this one is done.
+    if (rendering) {
+        waitingRender = true;
+        waitingErase = waitingErase || erase;
+        return;
     }
-    if (CurrentGame)
-        CurrentGame->DrawAll(*boardCanvas, erase, EditMode);
+    rendering = true;
+    struct DONE {
+        bool &flag;
+        ~DONE() { flag = false; }
+    } done{rendering};
+    BOARD_DRAWING drawing; // the drawings that waited are part of it
+    bool waited = false;
+    for (;;) {
+        if (erase) {
+            boardCanvas->SetBrushColor(Options.backgroundColor);
+            boardCanvas->FillRect(BoardRect.left(), BoardRect.top(), BoardRect.right() + 1, BoardRect.bottom() + 1);
+        }
+        if (CurrentGame)
+            CurrentGame->DrawAll(*boardCanvas, erase, EditMode);
+        if (!waitingRender)
+            break;
+        erase = waitingErase;
+        waitingRender = waitingErase = false;
+        waited = true;
+    }
     boardCanvas->Flush();
+    if (waited)
+        ShowBoard();
 }
 
 void TForm1::ShowBoard()
@@ -381,12 +405,17 @@ void TForm1::FreeCardFaceLibrary()
 
 bool TForm1::ReplaceGame()
 {
+    AdoptGame(std::make_unique<SOLITAIRE_GAME>());
+    return CurrentGame != nullptr;
+}
+
+void TForm1::AdoptGame(std::unique_ptr<SOLITAIRE_GAME> game)
+{
     // A drag into the old game cannot go on; a pile waiting to be placed goes to the new one.
     if (DragState != DRAG_PLACE_OBJECT)
         ResetDrag();
     DiscardGame();
-    CurrentGame = std::make_unique<SOLITAIRE_GAME>();
-    return CurrentGame != nullptr;
+    CurrentGame = std::move(game);
 }
 
 void TForm1::DiscardGame()
@@ -395,19 +424,15 @@ void TForm1::DiscardGame()
     deletedPiles.clear();
 }
 
-bool TForm1::LoadGameFile(const std::string &fileName)
+std::unique_ptr<SOLITAIRE_GAME> TForm1::ReadGameFile(const std::string &fileName, bool &made)
 {
-    if (!ReplaceGame()) {
-        ShowMessage("Can't make new Game");
-        return false;
-    }
+    std::unique_ptr<SOLITAIRE_GAME> game(new (std::nothrow) SOLITAIRE_GAME);
+    made = game != nullptr;
     // A game read only in part must not stay under its file name, where Edit > Save would
     // write the part over the player's file; the load has said why.
-    if (!CurrentGame->Load(fileName)) {
-        DiscardGame();
-        return false;
-    }
-    return true;
+    if (game && !game->Load(fileName))
+        game.reset();
+    return game;
 }
 
 void TForm1::mnChooseClick()
@@ -417,9 +442,17 @@ void TForm1::mnChooseClick()
     std::string fileName;
     if (!ChooseGameForm->ChooseGame(&GameList, fileName))
         return;
-    LoadGameFile(fileName);
+    bool made = false;
+    std::unique_ptr<SOLITAIRE_GAME> chosen = ReadGameFile(fileName, made);
+    if (!chosen) {
+        // The game on the board stays as it was.
+        if (!made)
+            ShowMessage("Can't make new Game");
+        return;
+    }
+    AdoptGame(std::move(chosen));
     FreeCardFaceLibrary();
-    if (CurrentGame && Options.dealWhenLoaded)
+    if (Options.dealWhenLoaded)
         CurrentGame->Deal();
     UpdateCaption();
     FullRedraw();
@@ -437,23 +470,23 @@ void TForm1::StartTourney1Click()
 void TForm1::PlayNextTourneyGame()
 {
     std::string fileName;
-    bool replaced = false, loaded = false;
-    // A game that fails to load is passed over (its load has said why) for the next one.
+    bool loaded = false;
+    // A game that fails to load is passed over (its load has said why) for the next one; the
+    // game played before stays on the board meanwhile.
     while (TourneyActive && !loaded && GameList.GetTourneyGame(TourneyGameIndex, fileName)) {
         ++TourneyGameIndex;
-        replaced = true;
-        if (!ReplaceGame()) {
+        bool made = false;
+        if (std::unique_ptr<SOLITAIRE_GAME> next = ReadGameFile(fileName, made)) {
+            AdoptGame(std::move(next));
+            FreeCardFaceLibrary();
+            CurrentGame->Deal();
+            loaded = true;
+        } else if (!made) {
             ShowMessage("Can't make new Game");
             TourneyActive = false;
-        } else if (CurrentGame->Load(fileName)) {
-            loaded = true;
-            CurrentGame->Deal();
-        } else {
-            DiscardGame();
         }
-        FreeCardFaceLibrary();
     }
-    if (replaced) {
+    if (loaded) {
         UpdateCaption();
         FullRedraw();
     }
@@ -544,13 +577,17 @@ void TForm1::mnEditClearCardsClick()
 
 void TForm1::mnEditLoadClick()
 {
-    if (!ReplaceGame()) {
+    // The new game is made before the file is chosen; Cancel leaves it on the board, empty.
+    std::unique_ptr<SOLITAIRE_GAME> loaded(new (std::nothrow) SOLITAIRE_GAME);
+    if (!loaded) {
         ShowMessage("Can't make new Game");
         return;
     }
     const QString file = chooseLoadFile ? chooseLoadFile() : QString();
-    if (!file.isEmpty() && !CurrentGame->Load(QFile::encodeName(file).toStdString()))
-        DiscardGame();
+    // A file not read whole leaves the game on the board as it was; the load has said why.
+    if (!file.isEmpty() && !loaded->Load(QFile::encodeName(file).toStdString()))
+        return;
+    AdoptGame(std::move(loaded));
     FreeCardFaceLibrary();
     FullRedraw();
     UpdateCaption();

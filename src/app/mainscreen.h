@@ -88,9 +88,11 @@ private:
                      const QKeySequence &shortcut = QKeySequence());
     // Replaces the current game by a new empty one; false when none could be made.
     bool ReplaceGame();
-    // Replaces the current game by the one in the file; a file that fails to load leaves no
-    // game. False when no game could be made or the load failed.
-    bool LoadGameFile(const std::string &fileName);
+    // The game becomes the current one; the old one is destroyed.
+    void AdoptGame(std::unique_ptr<SOLITAIRE_GAME> game);
+    // A new game read from the file, or null when the file was not read whole (the load has
+    // said why) or no game could be made (made is false; nothing said).
+    std::unique_ptr<SOLITAIRE_GAME> ReadGameFile(const std::string &fileName, bool &made);
     // Destroys the current game, then the piles deleted from it that its undo steps may name.
     void DiscardGame();
     void DeletePile(SOLITAIRE_OBJECT *pile);
@@ -137,6 +139,10 @@ private:
     // so they live as long as the game they were deleted from (see DiscardGame).
     std::vector<std::unique_ptr<SOLITAIRE_OBJECT>> deletedPiles;
     bool destroyed = false;
+    // A board drawing under way, and a drawing asked for during it (whole when erase was asked).
+    bool rendering = false;
+    bool waitingRender = false;
+    bool waitingErase = false;
     // The outer size asked for, and whether it still waits for the window's frame to be known.
     QSize outerSize;
     bool outerSizePending = false;

@@ -80,7 +80,31 @@ SIZED_PICTURES &SizedPictures()
     static SIZED_PICTURES pictures;
     return pictures;
 }
+
+// The board drawings under way, and whether the one under way has found no card-face library.
+struct DRAWING_STATE {
+    int depth = 0;
+    bool faceLibraryMissing = false;
+};
+
+DRAWING_STATE &Drawing()
+{
+    static DRAWING_STATE state;
+    return state;
+}
 } // namespace
+
+BOARD_DRAWING::BOARD_DRAWING()
+{
+    if (Drawing().depth++ == 0)
+        Drawing().faceLibraryMissing = false;
+}
+
+BOARD_DRAWING::~BOARD_DRAWING()
+{
+    if (--Drawing().depth == 0)
+        Drawing().faceLibraryMissing = false;
+}
 
 PICTURE_LIBRARY *CardFaceLibrary()
 {
@@ -111,8 +135,13 @@ QImage CARD::GetBitmap() const
     int id = FaceBitmapId(rank, suit);
     auto &library = FaceLibrarySlot();
     if (!library) {
+        DRAWING_STATE &drawing = Drawing();
+        if (drawing.faceLibraryMissing)
+            return QImage(); // this drawing has said so already
         library = PICTURE_LIBRARY::Open(CARD_FACE_LIBRARY_NAME);
         if (!library) {
+            // Marked before the message: its box runs the event loop.
+            drawing.faceLibraryMissing = drawing.depth > 0;
             ShowMessage(CARD_FACE_LIBRARY_NAME, "Can't Find");
             return QImage();
         }

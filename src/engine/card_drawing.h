@@ -26,5 +26,16 @@ PICTURE_LIBRARY *CardFaceLibrary();
 // card loads it again.
 void ReleaseCardFaceLibrary();
 
+// One drawing of the board, while it lasts. Drawings nest (the outermost one counts): within
+// one, a card-face library that cannot be found is looked for and reported once, not at every
+// face-up card; the next drawing looks for it again.
+class BOARD_DRAWING {
+public:
+    BOARD_DRAWING();
+    ~BOARD_DRAWING();
+    BOARD_DRAWING(const BOARD_DRAWING &) = delete;
+    BOARD_DRAWING &operator=(const BOARD_DRAWING &) = delete;
+};
+
 // The picture id of a face in the card-face library.
 int FaceBitmapId(int rank, int suit);

@@ -121,15 +121,17 @@ bool SOLITAIRE_GAME::SaveTo(BINARY_FILE &file)
 
 bool SOLITAIRE_GAME::Load(const std::string &name)
 {
-    // Nothing of the game played before (first foundation card, discards) carries over.
-    ResetSharedPileState();
     fileName = name;
     SIZED_INT_BINARY_FILE file;
     if (!file.OpenRead(fileName)) {
         ShowMessage(fileName, CANT_OPEN);
         return false;
     }
-    return Read(file);
+    if (!Read(file))
+        return false; // the game on the board plays on: what its piles share stays
+    // Nothing of the game played before (first foundation card, discards) carries over.
+    ResetSharedPileState();
+    return true;
 }
 
 bool SOLITAIRE_GAME::Read(SIZED_INT_BINARY_FILE &file)

@@ -38,6 +38,7 @@ bool SOLITAIRE_GAME::IsPlaceFree(const SOLITAIRE_OBJECT *obj, int x, int y) cons
 
 void SOLITAIRE_GAME::DrawAll(CANVAS &canvas, bool force, bool editMode)
 {
+    BOARD_DRAWING drawing;
     SuitsInPlay = deck.numberOfSuits;
     int order = 0;
     for (SOLITAIRE_OBJECT *pile : objects) {

@@ -43,7 +43,8 @@ public:
     SOLITAIRE_OBJECT *ObjectAt(int x, int y) const;
     // No pile other than obj lies under the point.
     bool IsPlaceFree(const SOLITAIRE_OBJECT *obj, int x, int y) const;
-    // Draws every pile whole (force) or only the marked piles, as far as their marks say.
+    // Draws every pile whole (force) or only the marked piles, as far as their marks say: one
+    // board drawing, which tells of a missing card-face library once.
     void DrawAll(CANVAS &canvas, bool force, bool editMode);
     void ClearAll();
     void Deal();
@@ -63,8 +64,10 @@ public:
     void Write(BINARY_FILE &file) const;
     // Reads the named file (versions 3 to 23) into this game, which is new and empty, and tells
     // the user what went wrong; true when the whole game was read. After a failure the game
-    // keeps the name, the header fields and the piles read before it. Read does the same on a
-    // file already opened for reading, fileName naming it in the messages.
+    // keeps the name, the header fields and the piles read before it. Only a whole read clears
+    // the state the piles of a kind share, which a failure leaves to the game still played.
+    // Read does the same on a file already opened for reading, fileName naming it in the
+    // messages, and leaves the shared state alone.
     bool Load(const std::string &name);
     bool Read(SIZED_INT_BINARY_FILE &file);
 

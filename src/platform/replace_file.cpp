@@ -1,6 +1,7 @@
 #include "platform/replace_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <random>
@@ -133,4 +134,9 @@ bool ReplaceFile(const std::string &path, std::string_view bytes)
     if (!file.Open() || !file.Write(bytes))
         return false;
     return file.Commit();
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -41,3 +41,7 @@ private:
 
 // Replaces the file at path with bytes through a REPLACING_FILE; true when it reached the disk.
 bool ReplaceFile(const std::string &path, std::string_view bytes);
+
+// Lets a write past the file-size limit (ulimit -f) fail as on a full disk: the kernel would
+// otherwise end the process with SIGXFSZ at the first byte past the limit. Called at start.
+void IgnoreFileSizeSignal();

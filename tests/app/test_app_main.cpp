@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/random.h"
+#include "platform/replace_file.h"
 
 int main(int argc, char **argv)
 {
@@ -11,5 +12,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     SeedRandom(20261221u);
+    // Writes past a file-size limit fail as they do in the program.
+    IgnoreFileSizeSignal();
     return RUN_ALL_TESTS();
 }

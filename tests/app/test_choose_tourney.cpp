@@ -23,6 +23,7 @@
 #include "classic_games.h"
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
+#include "engine/foundation.h"
 #include "full_disk.h"
 #include "modal.h"
 #include "picture_env.h"
@@ -131,6 +132,15 @@ struct ChooseAndTourney : ::testing::Test {
             }
         FAIL() << "no foundation";
     }
+    // The cards of every pile of the current game, and the picture of the board.
+    std::vector<std::string> PileCodes() const
+    {
+        std::vector<std::string> piles;
+        for (const SOLITAIRE_OBJECT *pile : form->CurrentGame->objects)
+            piles.push_back(Codes(pile));
+        return piles;
+    }
+    QImage BoardPicture() const { return form->BoardCanvas.copy(form->BoardRect); }
     std::vector<std::string> Captions() const
     {
         std::vector<std::string> captions;
@@ -508,7 +518,10 @@ TEST_F(ChooseAndTourney, RemoveGameFromDirDeletesOnlyARegularFile)
     EXPECT_EQ(ReadAll(GAME_LIST::FILE_NAME), ListBytes(GameList));
 }
 
-TEST_F(ChooseAndTourney, AChosenFileThatFailsToLoadLeavesNoGame)
+// A file chosen with Game > Choose or Edit > Load that fails to load leaves the game on the
+// board as it was: the same game with its cards, caption, picture, unsaved mark and what its
+// piles share; only the load says why. No half-read game is kept under the file's name.
+TEST_F(ChooseAndTourney, AChosenFileThatFailsToLoadLeavesTheBoardAsItWas)
 {
     Start();
     WriteGame("good.tsl", "Good");
@@ -522,31 +535,60 @@ TEST_F(ChooseAndTourney, AChosenFileThatFailsToLoadLeavesNoGame)
     } cases[] = {{"damaged.tsl", "Damaged game file"},
                  {"newer.tsl", "need newer version of program to load"},
                  {"missing.tsl", "Can't Open Save File"}};
-    for (const CASE &c : cases) {
-        SCOPED_TRACE(c.file);
-        GameList = GAME_LIST();
-        GameList.games.push_back({"Good", "good.tsl", false});
-        GameList.games.push_back({"Broken", c.file, false});
-        Choose([](TChooseGameForm *d) {
-            d->ListBox1->setCurrentRow(0);
-            d->OKButton1->click();
-        });
-        ASSERT_TRUE(form->CurrentGame);
-        const std::string before = ReadAll(c.file);
-        messages.messages.clear();
-        Choose([](TChooseGameForm *d) {
-            d->ListBox1->setCurrentRow(1);
-            d->OKButton1->click();
-        });
-        ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0].text, c.file);
-        EXPECT_EQ(messages.messages[0].caption, c.message);
-        EXPECT_FALSE(form->CurrentGame); // no half-read game under the file's name
-        EXPECT_EQ(form->windowTitle(), "Cardwright");
-        form->Item("mnEditSave")->trigger(); // nothing to save over the file
-        EXPECT_EQ(ReadAll(c.file), before);
-        EXPECT_EQ(QFile::exists(c.file), std::string(c.file) != "missing.tsl");
-    }
+    for (const CASE &c : cases)
+        for (const bool editLoad : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (editLoad ? " by Edit > Load" : " by Choose"));
+            GameList = GAME_LIST();
+            GameList.games.push_back({"Good", "good.tsl", false});
+            GameList.games.push_back({"Broken", c.file, false});
+            Choose([](TChooseGameForm *d) {
+                d->ListBox1->setCurrentRow(0);
+                d->OKButton1->click();
+            });
+            ASSERT_TRUE(form->CurrentGame);
+            Score(2);
+            form->UpdateCaption();
+            form->FullRedraw();
+            if (editLoad) {
+                Trigger("mnEditMode");
+                form->CurrentGame->modified = true;
+            }
+            FoundationFirstCard = CARD{RANK_7, SUIT_HEARTS, true, false};
+            const SOLITAIRE_GAME *game = form->CurrentGame.get();
+            const std::vector<std::string> piles = PileCodes();
+            const QString caption = form->windowTitle();
+            const QImage board = BoardPicture();
+            const std::string before = ReadAll(c.file);
+            messages.messages.clear();
+
+            if (editLoad) {
+                form->chooseLoadFile = [&] { return QString(c.file); };
+                Trigger("mnEditLoad");
+            } else {
+                Choose([](TChooseGameForm *d) {
+                    d->ListBox1->setCurrentRow(1);
+                    d->OKButton1->click();
+                });
+            }
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text, c.file);
+            EXPECT_EQ(messages.messages[0].caption, c.message);
+            ASSERT_EQ(form->CurrentGame.get(), game);
+            EXPECT_EQ(PileCodes(), piles); // not dealt again
+            EXPECT_EQ(game->fileName, "good.tsl");
+            EXPECT_EQ(game->modified, editLoad);
+            EXPECT_EQ(form->EditMode, editLoad);
+            EXPECT_EQ(form->windowTitle(), caption);
+            EXPECT_EQ(form->windowTitle(), "Good (2)");
+            EXPECT_TRUE(BoardPicture() == board);
+            EXPECT_EQ(FoundationFirstCard.rank, RANK_7);
+            EXPECT_EQ(FoundationFirstCard.suit, SUIT_HEARTS);
+            form->Item("mnEditSave")->trigger(); // saves the game on the board to its own file
+            EXPECT_EQ(ReadAll(c.file), before);
+            EXPECT_EQ(QFile::exists(c.file), std::string(c.file) != "missing.tsl");
+            if (editLoad)
+                Trigger("mnPlayMode");
+        }
 }
 
 TEST_F(ChooseAndTourney, ATwoGameTourneyPlayedToItsEnd)
@@ -620,14 +662,29 @@ TEST_F(ChooseAndTourney, ATourneyPassesOverAGameThatFailsToLoad)
     EXPECT_EQ(form->CurrentGame->description, "Beta");
     EXPECT_EQ(form->windowTitle(), "Beta (0,0)");
 
-    // The last one fails too: no game on the board, and the tourney ends with its total.
+    // The last one fails too: the tourney ends with its total, and the game just played stays
+    // on the board, under High Scores and after it.
     messages.messages.clear();
     Score(2);
-    WhenModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });
+    form->FullRedraw();
+    const SOLITAIRE_GAME *beta = form->CurrentGame.get();
+    const std::vector<std::string> piles = PileCodes();
+    const QImage board = BoardPicture();
+    const SOLITAIRE_GAME *underHighScores = nullptr;
+    bool boardUnderHighScores = false;
+    WhenModal([&](QWidget *modal) {
+        underHighScores = form->CurrentGame.get();
+        boardUnderHighScores = BoardPicture() == board;
+        static_cast<QDialog *>(modal)->accept();
+    });
     Trigger("mnPlayNextGame");
     EXPECT_EQ(Captions(), std::vector<std::string>{"Can't Open Save File"});
-    EXPECT_FALSE(form->CurrentGame);
-    EXPECT_EQ(form->windowTitle(), "Cardwright");
+    EXPECT_EQ(underHighScores, beta);
+    EXPECT_TRUE(boardUnderHighScores);
+    ASSERT_EQ(form->CurrentGame.get(), beta);
+    EXPECT_EQ(PileCodes(), piles);
+    EXPECT_TRUE(BoardPicture() == board);
+    EXPECT_EQ(form->windowTitle(), "Beta (2)");
     EXPECT_FALSE(form->TourneyActive);
     EXPECT_EQ(GameList.highScores[0], (HIGH_SCORE_ENTRY{"anonymous", 2}));
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/app_messages.h"
@@ -382,15 +383,17 @@ TEST_F(MainWindow, LoadAndSave)
     ASSERT_NE(form->CurrentGame, nullptr);
     EXPECT_EQ(form->CurrentGame->objects.Count(), 0);
 
-    // a damaged file leaves no game
+    // a damaged file leaves the game that was on the board
     QFile damaged(env.Path("damaged.tsl"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\x17\x00\x01", 3);
     damaged.close();
+    const SOLITAIRE_GAME *shown = form->CurrentGame.get();
     form->chooseLoadFile = [&] { return env.Path("damaged.tsl"); };
     Trigger("mnEditLoad");
-    EXPECT_EQ(form->CurrentGame, nullptr);
-    EXPECT_EQ(form->windowTitle(), "Cardwright");
+    EXPECT_EQ(messages.messages.back().caption, "Damaged game file");
+    EXPECT_EQ(form->CurrentGame.get(), shown);
+    EXPECT_EQ(form->windowTitle(), "New Game (0)");
 }
 
 TEST_F(MainWindow, HelpCallsAndTheirQuitAtExit)
@@ -586,6 +589,82 @@ TEST(MessageBoxes, EveryButtonGivesItsAnswer)
         EXPECT_EQ(shown, c.shown);
     }
     SetMessageSink(previous);
+}
+
+// Answers every message box as it comes, through its OK button, and counts them; the first
+// runs an action before it is answered. Each look is a timer of its own, so that a box opened
+// inside another (or inside the action) is answered too.
+struct BOX_ANSWERER {
+    int shown = 0;
+    bool stopped = false;
+    std::function<void()> whileFirstIsOpen;
+
+    BOX_ANSWERER() { Look(); }
+    ~BOX_ANSWERER() { stopped = true; }
+    void Look()
+    {
+        QTimer::singleShot(5, [this] {
+            if (stopped)
+                return;
+            Look();
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            if (++shown == 1 && whileFirstIsOpen)
+                whileFirstIsOpen();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+};
+
+// Without the card faces a board drawing shows one box; a resize or a redraw asked for while it
+// is open does not draw inside the drawing under way, but after it, and shows no second box.
+TEST_F(MainWindow, AMissingFaceLibraryShowsOneBoxAndNoDrawingStartsInsideAnother)
+{
+    Start();
+    KLONDIKE k;
+    SOLITAIRE_GAME *game = Play(k);
+    game->Deal();
+    form->FullRedraw();
+    ASSERT_TRUE(QFile::remove(env.Path("DECK.DLL")));
+    form->FreeCardFaceLibrary();
+    APP_MESSAGES boxes;
+    SetMessageSink(&boxes);
+
+    const QRgb before = ToQColor(Options.backgroundColor).rgb();
+    const COLOR after = MakeColor(200, 40, 40);
+    const QSize bigger = form->size() + QSize(60, 40), boardBefore = form->Board()->size();
+    const QPoint empty(form->Board()->width() - 3, form->Board()->height() - 3);
+    QString title;
+    int shownWhileOpen = -1;
+    QRgb boardWhileOpen = 0;
+    QSize boardSizeWhileOpen;
+    BOX_ANSWERER answerer;
+    answerer.whileFirstIsOpen = [&] {
+        title = QApplication::activeModalWidget()->windowTitle();
+        Options.backgroundColor = after;
+        Trigger("mnRedraw");
+        form->resize(bigger);
+        QTest::qWait(50); // the resize reaches the board
+        boardSizeWhileOpen = form->Board()->size();
+        shownWhileOpen = answerer.shown;
+        boardWhileOpen = form->BoardCanvas.pixel(empty);
+    };
+    form->FullRedraw();
+    SetMessageSink(&messages);
+
+    EXPECT_EQ(title, "Can't Find");
+    EXPECT_EQ(shownWhileOpen, 1);      // no box inside the box
+    EXPECT_EQ(boardWhileOpen, before); // nothing drawn inside the drawing under way
+    EXPECT_EQ(boardSizeWhileOpen, boardBefore + QSize(60, 40)); // the resize came while it was open
+    EXPECT_EQ(answerer.shown, 1); // the drawings that waited were part of it
+    // Both drawn after it: in the new colour, over the whole board of the new size.
+    const QSize board = form->Board()->size();
+    EXPECT_EQ(board, boardSizeWhileOpen);
+    EXPECT_EQ(form->BoardRect, QRect(QPoint(0, 0), board));
+    EXPECT_EQ(form->BoardCanvas.pixel(empty), ToQColor(after).rgb());
+    EXPECT_EQ(form->BoardCanvas.pixel(board.width() - 2, board.height() - 2), ToQColor(after).rgb());
 }
 
 // The classic games the build writes fit the board of the window at its first size, their
