@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 #include "app/editobject.h"
@@ -247,6 +249,43 @@ TEST_F(EditObject, EachKindShowsFourTabsWithItsOwnInFront)
         EXPECT_EQ(front, kind == KIND_DRAW_CARD ? "Draw Card" : tabs[2]);
     }
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(EditObject, CtrlTabWalksOnlyThePilesFourTabs)
+{
+    // the key goes where a player's would: to the control with the focus, else the page in front
+    const auto press = [](TEditObjectForm &f, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target || !f.PageControl1->isAncestorOf(target))
+            target = f.PageControl1->currentWidget();
+        QTest::keyClick(target, key, modifiers);
+        return f.PageControl1->tabText(f.PageControl1->currentIndex());
+    };
+    for (const KIND_CASE &k : PileKinds()) {
+        SCOPED_TRACE(k.name);
+        auto pile = Make(k.kind);
+        QStringList tabs, forward, backward;
+        qsizetype front = -1;
+        EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+            tabs = VisibleTabs(f);
+            front = tabs.indexOf(f.PageControl1->tabText(f.PageControl1->currentIndex()));
+            for (int i = 0; i < 9; ++i)
+                forward << press(f, Qt::Key_Tab, Qt::ControlModifier);
+            for (int i = 0; i < 9; ++i)
+                backward << press(f, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            f.CancelButton->click();
+        }));
+        ASSERT_EQ(tabs.size(), 4);
+        ASSERT_GE(front, 0);
+        // in page order from the tab in front, round and round; back the same way
+        QStringList expectForward, expectBackward;
+        for (qsizetype i = 1; i <= 9; ++i)
+            expectForward << tabs[(front + i) % 4];
+        for (qsizetype i = 1; i <= 9; ++i)
+            expectBackward << tabs[((front + 9 - i) % 4 + 4) % 4];
+        EXPECT_EQ(forward.join(", ").toStdString(), expectForward.join(", ").toStdString());
+        EXPECT_EQ(backward.join(", ").toStdString(), expectBackward.join(", ").toStdString());
+    }
 }
 
 TEST_F(EditObject, OKWithoutChangesKeepsEveryStoredByte)
@@ -1030,3 +1069,4 @@ TEST_F(EditModeRightClick, APyramidGameLaidOutHereDealsItsSevenRows)
     EXPECT_EQ(loaded->objects.At(1)->Count(), 24);
     EXPECT_FALSE(static_cast<STOCK &>(*loaded->objects.At(1)).unlimitedDeals);
 }
+
