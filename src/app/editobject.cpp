@@ -106,15 +106,21 @@ const DECK &TEditObjectForm::PileDeck() const
     return editedCopy && editedCopy->game ? editedCopy->game->deck : newGameDeck;
 }
 
+// A hidden tab is disabled too: Ctrl+Tab and Ctrl+Shift+Tab skip only disabled tabs, and would
+// otherwise bring up the sheets of other kinds.
 void TEditObjectForm::HideAllTabs()
 {
-    for (int i = 0; i < PageControl1->count(); ++i)
+    for (int i = 0; i < PageControl1->count(); ++i) {
         PageControl1->setTabVisible(i, false);
+        PageControl1->setTabEnabled(i, false);
+    }
 }
 
 void TEditObjectForm::ShowTab(QWidget *sheet)
 {
-    PageControl1->setTabVisible(PageControl1->indexOf(sheet), true);
+    const int index = PageControl1->indexOf(sheet);
+    PageControl1->setTabEnabled(index, true);
+    PageControl1->setTabVisible(index, true);
 }
 
 bool TEditObjectForm::EditObject(SOLITAIRE_OBJECT *pile)

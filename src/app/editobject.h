@@ -264,6 +264,9 @@ private:
     void ShowTab(QWidget *sheet);
     // Reads the tabs of the pile's kind into pile; false (message shown) on a bad number.
     bool ReadTabs(SOLITAIRE_OBJECT &pile);
+    // While "Move sequence same as Build Seq" is checked the Move Sequence group shows the build
+    // sequence and cannot be edited; cleared, the group is editable again.
+    void MoveSequenceFollowsBuild();
     // The sequence button's caption from pendingSequence.
     void ShowPendingSequence();
     // Puts a discard rule's values into the "Rule To Be Inserted" group.

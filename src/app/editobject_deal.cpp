@@ -25,9 +25,9 @@ QWidget *TEditObjectForm::BuildDealTab()
     RuleBox = Named<QGroupBox>("RuleBox", QStringLiteral("Rule"));
     NEdit = NumberField("NEdit");
     NEdit->setText(QStringLiteral("1"));
-    SuitComboBox = Named<TItemComboBox>("SuitComboBox");
-    RankComboBox = Named<TItemComboBox>("RankComboBox");
-    ActionComboBox = Named<TItemComboBox>("ActionComboBox");
+    SuitComboBox = DropDownList("SuitComboBox");
+    RankComboBox = DropDownList("RankComboBox");
+    ActionComboBox = DropDownList("ActionComboBox");
     MoveKingsCheckBox = Named<QCheckBox>("MoveKingsCheckBox", QStringLiteral("Move Kings To Bottom"));
 
     auto *buttons = new QVBoxLayout;

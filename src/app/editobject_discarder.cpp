@@ -27,12 +27,12 @@ QWidget *TEditObjectForm::BuildDiscarderTab()
     DiscCopyBelowButton = Named<QPushButton>("DiscCopyBelowButton", QStringLiteral("Copy To Below"));
 
     GroupBox10 = Named<QGroupBox>("GroupBox10", QStringLiteral("Rule To Be Inserted"));
-    DiscActionComboBox = Named<TItemComboBox>("DiscActionComboBox");
+    DiscActionComboBox = DropDownList("DiscActionComboBox");
     DiscNEdit = CaptionedNumber("DiscNEdit", 49, QStringLiteral("N"), 20);
     DiscSumEdit = CaptionedNumber("DiscSumEdit", 65, QStringLiteral("Sum"), 30);
     *DiscSumEdit = 14;
-    DiscSuitComboBox = Named<TItemComboBox>("DiscSuitComboBox");
-    DiscRankComboBox = Named<TItemComboBox>("DiscRankComboBox");
+    DiscSuitComboBox = DropDownList("DiscSuitComboBox");
+    DiscRankComboBox = DropDownList("DiscRankComboBox");
     DiscSequenceButton = Named<QPushButton>("DiscSequenceButton");
     DiscAllCardsCheckBox = Named<TBoolCheckBox>("DiscAllCardsCheckBox", QStringLiteral("Discard All Cards"));
     DiscEmptyCheckBox = Named<TBoolCheckBox>("DiscEmptyCheckBox", QStringLiteral("Can Play To Empty Space"));

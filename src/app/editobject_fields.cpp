@@ -75,6 +75,14 @@ BUILD_RANKSUIT ReadSequence(const SEQUENCE_CONTROLS &c)
     return rule;
 }
 
+void ShowSameSequence(const SEQUENCE_CONTROLS &c, const SEQUENCE_CONTROLS &shown)
+{
+    ShowItems(c.rank, RankRelationNames, RANK_RELATION_COUNT, shown.rank->Value());
+    c.interval->setText(shown.interval->text());
+    ShowCheck(c.circular, ReadCheck(shown.circular));
+    ShowItems(c.suit, SuitRelationNames, SUIT_RELATION_COUNT, shown.suit->Value());
+}
+
 QLabel *LabelFor(const QString &text, QWidget *control, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -110,6 +118,20 @@ TCaptionedIntegerEdit *CaptionedNumber(const char *name, int width, const QStrin
     return Named<TCaptionedIntegerEdit>(name, width, caption, split);
 }
 
+namespace {
+// Qt works out a list's minimum width once, while the list is still empty, and keeps it when
+// the items come: a layout short of room could then cut the longest item off.
+class FITTED_LIST : public TItemComboBox {
+public:
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+} // namespace
+
+TItemComboBox *DropDownList(const char *name)
+{
+    return Named<FITTED_LIST>(name);
+}
+
 QLineEdit *NumberField(const char *name)
 {
     auto *edit = Named<QLineEdit>(name);
@@ -123,10 +145,10 @@ SEQUENCE_CONTROLS BuildSequenceGroup(const char *groupName, const QString &capti
 {
     SEQUENCE_CONTROLS c;
     c.group = Named<QGroupBox>(groupName, caption);
-    c.rank = Named<TItemComboBox>(rankName);
+    c.rank = DropDownList(rankName);
     c.interval = NumberField(byName);
     c.circular = Named<QCheckBox>(circularName, QStringLiteral("Circular"));
-    c.suit = Named<TItemComboBox>(suitName);
+    c.suit = DropDownList(suitName);
     QString by = byCaption;
     if (by.endsWith(QLatin1Char(':')))
         by.chop(1);

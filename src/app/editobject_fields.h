@@ -44,6 +44,8 @@ void ShowItems(TItemComboBox *box, const char *const names[], int count, int val
 // circular, suit relation.
 void ShowSequence(const SEQUENCE_CONTROLS &controls, const BUILD_RANKSUIT &rule);
 BUILD_RANKSUIT ReadSequence(const SEQUENCE_CONTROLS &controls);
+// The four controls show what another four show: the interval as typed, a value of no item kept.
+void ShowSameSequence(const SEQUENCE_CONTROLS &controls, const SEQUENCE_CONTROLS &shown);
 
 // Layout pieces: a label for a control (its buddy), a new control with an object name.
 QLabel *LabelFor(const QString &text, QWidget *control, QWidget *parent);
@@ -61,6 +63,8 @@ QFormLayout *NewFormLayout();
 // A captioned whole-number field of the design's width and split, widened by what its caption
 // needs beyond the split in the font in use, so the caption is never cut off.
 TCaptionedIntegerEdit *CaptionedNumber(const char *name, int width, const QString &caption, int split);
+// A drop-down list that no layout makes narrower than its longest item.
+TItemComboBox *DropDownList(const char *name);
 // A number field of a comfortable width for small numbers.
 QLineEdit *NumberField(const char *name);
 // A "Build Sequence"-style group: Rank / By + Circular / Suit, its controls named with the

@@ -1,5 +1,6 @@
 // The pile settings dialog's tabs of the building piles: Tableau, Foundation and Row/Column,
 // each with its build rule.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/editobject.h"
@@ -38,8 +40,8 @@ QWidget *TEditObjectForm::BuildTableauTab()
     RadioButton1 = Named<QRadioButton>("RadioButton1", QStringLiteral("Any"));
     RadioButton2 = Named<QRadioButton>("RadioButton2", QStringLiteral("Any Card"));
     RadioButton3 = Named<QRadioButton>("RadioButton3", QStringLiteral("No Card"));
-    EmptySpaceRankComboBox = Named<TItemComboBox>("EmptySpaceRankComboBox");
-    EmptySpaceFillFromComboBox = Named<TItemComboBox>("EmptySpaceFillFromComboBox");
+    EmptySpaceRankComboBox = DropDownList("EmptySpaceRankComboBox");
+    EmptySpaceFillFromComboBox = DropDownList("EmptySpaceFillFromComboBox");
     auto *radios = new QButtonGroup(GroupBox1);
     radios->addButton(RadioButton1, 0);
     radios->addButton(RadioButton2, 1);
@@ -50,9 +52,11 @@ QWidget *TEditObjectForm::BuildTableauTab()
     empty->addWidget(EmptySpaceRankComboBox, 0, 1);
     empty->addWidget(RadioButton2, 1, 0, 1, 2);
     empty->addWidget(RadioButton3, 2, 0, 1, 2);
-    empty->addWidget(LabelFor(QStringLiteral("Empty Space Fill From"), EmptySpaceFillFromComboBox, GroupBox1), 3, 0,
-                     1, 2);
-    empty->addWidget(EmptySpaceFillFromComboBox, 4, 0, 1, 2);
+    // The fill-from list stands below the group, so the group's frame does not widen the column.
+    auto *fillFrom = new QVBoxLayout;
+    fillFrom->setSpacing(2);
+    fillFrom->addWidget(LabelFor(QStringLiteral("Empty Space Fill From"), EmptySpaceFillFromComboBox, TableauSheet));
+    fillFrom->addWidget(EmptySpaceFillFromComboBox);
 
     TableauBuild = BuildSequenceGroup("GroupBox2", QStringLiteral("Build Sequence"), "BuildRankComboBox",
                                       "BuildRankIntervalEdit", QStringLiteral("By"), "CircularCheckBox",
@@ -77,6 +81,7 @@ QWidget *TEditObjectForm::BuildTableauTab()
 
     auto *left = new QVBoxLayout;
     left->addWidget(GroupBox1);
+    left->addLayout(fillFrom);
     left->addWidget(GroupBox3);
     left->addStretch();
     auto *right = new QVBoxLayout;
@@ -84,14 +89,27 @@ QWidget *TEditObjectForm::BuildTableauTab()
     right->addWidget(TableauMove.group);
     right->addWidget(CheckBox2);
     right->addStretch();
+    // The left column as wide as its widest control, the right one (the longest caption) the rest.
     auto *columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
+    columns->addLayout(left);
     columns->addLayout(right, 1);
     auto *layout = new QVBoxLayout(TableauSheet);
+    // The two columns need nearly the whole width of the dialog: narrower side margins leave them
+    // a few pixels to spare.
+    const QStyle *style = QApplication::style();
+    layout->setContentsMargins(6, style->pixelMetric(QStyle::PM_LayoutTopMargin), 6,
+                               style->pixelMetric(QStyle::PM_LayoutBottomMargin));
     layout->addLayout(columns);
     layout->addWidget(BottomCardCheckBox);
     layout->addLayout(CheckAndNumber(TabLimitNumberCheckBox, TabLimitNumberEdit));
     layout->addStretch();
+
+    const auto follow = [this] { MoveSequenceFollowsBuild(); };
+    connect(CheckBox2, &QCheckBox::toggled, this, follow);
+    connect(TableauBuild.rank, &QComboBox::currentIndexChanged, this, follow);
+    connect(TableauBuild.interval, &QLineEdit::textChanged, this, follow);
+    connect(TableauBuild.circular, &QCheckBox::toggled, this, follow);
+    connect(TableauBuild.suit, &QComboBox::currentIndexChanged, this, follow);
 
     // Top to bottom, the left column before the right.
     ChainTabOrder({RadioButton1, EmptySpaceRankComboBox, RadioButton2, RadioButton3, EmptySpaceFillFromComboBox,
@@ -119,9 +137,21 @@ void TEditObjectForm::ShowTableau()
     ShowCheck(MoveBuildSeqCheckBox, t.moveBuildSequence);
     ShowSequence(TableauMove, t.moveSequence);
     ShowCheck(CheckBox2, t.moveSameAsBuild);
+    MoveSequenceFollowsBuild();
     ShowCheck(BottomCardCheckBox, t.onlyCheckBottomCard);
     ShowCheck(TabLimitNumberCheckBox, t.limitSize);
     ShowNumber(TabLimitNumberEdit, t.sizeLimit);
+}
+
+// Checked, the move sequence is the build sequence (a saved game keeps no other), so the group
+// shows that and is stored as shown. Cleared, the group keeps showing the build sequence: the
+// rule the pile's moves have followed, from which the player goes on.
+void TEditObjectForm::MoveSequenceFollowsBuild()
+{
+    const bool same = ReadCheck(CheckBox2);
+    if (same)
+        ShowSameSequence(TableauMove, TableauBuild);
+    TableauMove.group->setEnabled(!same);
 }
 
 void TEditObjectForm::ReadTableau(SOLITAIRE_OBJECT &pile)
@@ -202,7 +232,7 @@ QWidget *TEditObjectForm::BuildRowColumnTab()
                                      "RCBuildByEdit", QStringLiteral("By:"), "RCBuildCircularCheckBox",
                                      "RCBuildSuitComboBox");
     RCEmptyCheckBox = Named<QCheckBox>("RCEmptyCheckBox", QStringLiteral("Any Card To Empty space"));
-    RCDealComboBox = Named<TItemComboBox>("RCDealComboBox");
+    RCDealComboBox = DropDownList("RCDealComboBox");
     RCSpacesEdit = NumberField("RCSpacesEdit");
 
     auto *top = new QHBoxLayout;

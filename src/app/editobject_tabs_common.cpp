@@ -12,7 +12,7 @@
 QWidget *TEditObjectForm::BuildDisplayTab()
 {
     DisplayTabSheet = Named<QWidget>("DisplayTabSheet");
-    GrowComboBox = Named<TItemComboBox>("GrowComboBox");
+    GrowComboBox = DropDownList("GrowComboBox");
     NumberEdit = NumberField("NumberEdit");
     TopCardVisibleCheckBox = Named<QCheckBox>("TopCardVisibleCheckBox", QStringLiteral("Only Top Card Visible"));
 
@@ -52,7 +52,7 @@ void TEditObjectForm::ReadDisplay(SOLITAIRE_OBJECT &pile)
 QWidget *TEditObjectForm::BuildFlagsTab()
 {
     FlagsTabSheet = Named<QWidget>("FlagsTabSheet");
-    Flag_StockComboBox = Named<TItemComboBox>("Flag_StockComboBox");
+    Flag_StockComboBox = DropDownList("Flag_StockComboBox");
 
     auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Accept From Stock:"), Flag_StockComboBox, FlagsTabSheet),

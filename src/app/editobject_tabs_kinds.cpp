@@ -46,7 +46,7 @@ QHBoxLayout *Side(QWidget *a, QWidget *b)
 QWidget *TEditObjectForm::BuildStockTab()
 {
     StockTabSheet = Named<QWidget>("StockTabSheet");
-    StockTurnComboBox = Named<TItemComboBox>("StockTurnComboBox");
+    StockTurnComboBox = DropDownList("StockTurnComboBox");
     StockNumberToTurnEdit = NumberField("StockNumberToTurnEdit");
     StockUnlimitedCheckBox = Named<QCheckBox>("StockUnlimitedCheckBox", QStringLiteral("Unlimited Deals"));
     StockNumberRedealsEdit = NumberField("StockNumberRedealsEdit");
@@ -169,7 +169,7 @@ void TEditObjectForm::ReadHold(SOLITAIRE_OBJECT &pile)
 QWidget *TEditObjectForm::BuildPopperTab()
 {
     PopperTabSheet = Named<QWidget>("PopperTabSheet");
-    PopperRankComboBox = Named<TItemComboBox>("PopperRankComboBox");
+    PopperRankComboBox = DropDownList("PopperRankComboBox");
     PopperNumberEdit = NumberField("PopperNumberEdit");
     PopperDoneCheckBox = Named<QCheckBox>("PopperDoneCheckBox", QStringLiteral("Game Done When Full"));
     auto *form = NewFormLayout();
@@ -232,9 +232,9 @@ QWidget *TEditObjectForm::BuildCollectorTab()
     CollectorTabSheet = Named<QWidget>("CollectorTabSheet");
     GroupBox7 = Named<QGroupBox>("GroupBox7", QStringLiteral("COLLECT"));
     ColSuitCheckBox = Named<QCheckBox>("ColSuitCheckBox", QStringLiteral("Suit"));
-    ColSuitComboBox = Named<TItemComboBox>("ColSuitComboBox");
+    ColSuitComboBox = DropDownList("ColSuitComboBox");
     ColRankCheckBox = Named<QCheckBox>("ColRankCheckBox", QStringLiteral("Rank"));
-    ColRankComboBox = Named<TItemComboBox>("ColRankComboBox");
+    ColRankComboBox = DropDownList("ColRankComboBox");
     auto *collect = new QGridLayout(GroupBox7);
     collect->addWidget(ColSuitCheckBox, 0, 0);
     collect->addWidget(ColSuitComboBox, 0, 1);
@@ -243,7 +243,7 @@ QWidget *TEditObjectForm::BuildCollectorTab()
     collect->setColumnStretch(2, 1);
 
     GroupBox8 = Named<QGroupBox>("GroupBox8", QStringLiteral("Can Drop Card When"));
-    ColCollectComboBox = Named<TItemComboBox>("ColCollectComboBox");
+    ColCollectComboBox = DropDownList("ColCollectComboBox");
     ColNEdit = NumberField("ColNEdit");
     auto *drop = new QGridLayout(GroupBox8);
     drop->addWidget(ColCollectComboBox, 0, 0, 1, 3);
@@ -295,8 +295,8 @@ QWidget *TEditObjectForm::BuildPyramidTab()
 {
     PyramidTabSheet = Named<QWidget>("PyramidTabSheet");
     GroupBox9 = Named<QGroupBox>("GroupBox9", QStringLiteral("DISCARD"));
-    PyrRankComboBox = Named<TItemComboBox>("PyrRankComboBox");
-    PyrSuitComboBox = Named<TItemComboBox>("PyrSuitComboBox");
+    PyrRankComboBox = DropDownList("PyrRankComboBox");
+    PyrSuitComboBox = DropDownList("PyrSuitComboBox");
     PyrNEdit = CaptionedNumber("PyrNEdit", 97, QStringLiteral("'N'"), 30);
     *PyrNEdit = 13;
     PyrBothBoolCheckBox = Named<TBoolCheckBox>("PyrBothBoolCheckBox", QStringLiteral("Discard Both Cards"));

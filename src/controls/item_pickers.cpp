@@ -45,6 +45,12 @@ int TItemComboBox::Value() const
 TRuleListBox::TRuleListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A rule's line wider than the list goes on over more lines, never behind a scroll bar; the
+    // rules take turns in shade, so that each one's lines are seen together.
+    setWordWrap(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
+    setAlternatingRowColors(true);
 }
 
 void TRuleListBox::Clear()
@@ -54,7 +60,7 @@ void TRuleListBox::Clear()
 
 void TRuleListBox::Add(const std::string &text)
 {
-    // A rule's line may be wider than the list: its tip shows it whole.
+    // Its tip shows the rule on one line.
     auto *line = new QListWidgetItem(QString::fromLatin1(text.data(), qsizetype(text.size())));
     line->setToolTip(line->text());
     addItem(line);

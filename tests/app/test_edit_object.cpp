@@ -1,5 +1,6 @@
 // The pile settings dialog driven as a player would: tabs per kind, every control type reaching
 // its field, OK without changes keeping every stored byte, both rule editors, bad numbers.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -8,9 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 #include "app/editobject.h"
@@ -249,6 +253,143 @@ TEST_F(EditObject, EachKindShowsFourTabsWithItsOwnInFront)
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(EditObject, CtrlTabWalksOnlyThePilesFourTabs)
+{
+    // the key goes where a player's would: to the control with the focus, else the page in front
+    const auto press = [](TEditObjectForm &f, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target || !f.PageControl1->isAncestorOf(target))
+            target = f.PageControl1->currentWidget();
+        QTest::keyClick(target, key, modifiers);
+        return f.PageControl1->tabText(f.PageControl1->currentIndex());
+    };
+    for (const KIND_CASE &k : PileKinds()) {
+        SCOPED_TRACE(k.name);
+        auto pile = Make(k.kind);
+        QStringList tabs, forward, backward;
+        qsizetype front = -1;
+        EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+            tabs = VisibleTabs(f);
+            front = tabs.indexOf(f.PageControl1->tabText(f.PageControl1->currentIndex()));
+            for (int i = 0; i < 9; ++i)
+                forward << press(f, Qt::Key_Tab, Qt::ControlModifier);
+            for (int i = 0; i < 9; ++i)
+                backward << press(f, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            f.CancelButton->click();
+        }));
+        ASSERT_EQ(tabs.size(), 4);
+        ASSERT_GE(front, 0);
+        // in page order from the tab in front, round and round; back the same way
+        QStringList expectForward, expectBackward;
+        for (qsizetype i = 1; i <= 9; ++i)
+            expectForward << tabs[(front + i) % 4];
+        for (qsizetype i = 1; i <= 9; ++i)
+            expectBackward << tabs[((front + 9 - i) % 4 + 4) % 4];
+        EXPECT_EQ(forward.join(", ").toStdString(), expectForward.join(", ").toStdString());
+        EXPECT_EQ(backward.join(", ").toStdString(), expectBackward.join(", ").toStdString());
+    }
+}
+
+// The room a drop-down list gives the text of its item, at its present width.
+int TextRoom(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+}
+
+int LongestItem(const QComboBox *box)
+{
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    return longest;
+}
+
+TEST_F(EditObject, NoControlOnAnyTabIsNarrowerThanItsCaptionOrItems)
+{
+    game.deck.SetSuits(5);
+    for (const KIND_CASE &k : PileKinds()) {
+        SCOPED_TRACE(k.name);
+        auto pile = Make(k.kind);
+        EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+            for (int tab = 0; tab < f.PageControl1->count(); ++tab) {
+                if (!f.PageControl1->isTabVisible(tab))
+                    continue;
+                f.PageControl1->setCurrentIndex(tab);
+                QWidget *page = f.PageControl1->currentWidget();
+                QApplication::processEvents();
+                const auto shown = [page](const QWidget *w) { return w->isVisibleTo(page); };
+                const auto whole = [](const QWidget *w, const QString &name) {
+                    EXPECT_GE(w->width(), w->sizeHint().width()) << name.toStdString();
+                    EXPECT_GE(w->height(), w->sizeHint().height()) << name.toStdString();
+                };
+                for (const QAbstractButton *b : page->findChildren<QAbstractButton *>())
+                    if (shown(b))
+                        whole(b, b->text());
+                for (const QGroupBox *g : page->findChildren<QGroupBox *>())
+                    if (shown(g))
+                        whole(g, g->title());
+                for (const QLabel *l : page->findChildren<QLabel *>())
+                    if (shown(l))
+                        whole(l, l->text());
+                for (const QComboBox *c : page->findChildren<QComboBox *>())
+                    if (shown(c)) {
+                        whole(c, c->objectName());
+                        EXPECT_GE(TextRoom(c), LongestItem(c)) << c->objectName().toStdString();
+                    }
+            }
+            f.CancelButton->click();
+        }));
+    }
+}
+
+TEST_F(EditObject, TheDiscardersRuleLinesWrapWithinTheList)
+{
+    auto pile = Make(KIND_DISCARDER);
+    auto &rules = static_cast<DISCARDER &>(*pile).rules.items; // the default rule first
+    rules.push_back(DISCARD_RULE(DISCARD_N_OF_CARD, 4, 14, CARD{RANK_QUEEN, SUIT_DIAMONDS, false, false},
+                                 BUILD_RANKSUIT{}, true));
+    rules.push_back(DISCARD_RULE(DISCARD_N_ADD_TO_SUM, 2, 13, ANY_CARD, BUILD_RANKSUIT{}, false));
+    rules.push_back(DISCARD_RULE(DISCARD_N_IN_SEQUENCE, 13, 14, CARD{RANK_KING, SUIT_HEARTS, false, false},
+                                 BUILD_RANKSUIT{BUILD_DOWN, 2, true, BUILD_ALTERNATING_COLOR}, false));
+    const auto fits = [](const QListWidget *list) {
+        QApplication::processEvents();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            const QRect line = list->visualItemRect(list->item(i));
+            EXPECT_LE(line.width(), list->viewport()->width()) << text.toStdString();
+            // the whole text, wrapped at the line's width, within the line
+            const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, line.width() - 2 * margin, 10000),
+                                                                  Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), line.width() - 2 * margin) << text.toStdString();
+            EXPECT_LE(needed.height(), line.height()) << text.toStdString();
+        }
+    };
+    EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+        ASSERT_EQ(f.DiscRulesListBox->count(), 4);
+        // the default rule alone is wider than the list
+        EXPECT_GT(f.DiscRulesListBox->fontMetrics().horizontalAdvance(f.DiscRulesListBox->item(0)->text()),
+                  f.DiscRulesListBox->viewport()->width());
+        fits(f.DiscRulesListBox);
+        Pick(f.DiscActionComboBox, DISCARD_N_IN_SEQUENCE);
+        f.DiscAfterButton->click();
+        ASSERT_EQ(f.DiscRulesListBox->count(), 5);
+        fits(f.DiscRulesListBox);
+        // with more lines than the list shows, beside its vertical scroll bar
+        for (int i = 0; i < 4; ++i)
+            f.DiscAfterButton->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.DiscRulesListBox->verticalScrollBar()->isVisible());
+        fits(f.DiscRulesListBox);
+        f.CancelButton->click();
+    }));
+}
+
 TEST_F(EditObject, OKWithoutChangesKeepsEveryStoredByte)
 {
     for (const KIND_CASE &k : PileKinds()) {
@@ -262,7 +403,14 @@ TEST_F(EditObject, OKWithoutChangesKeepsEveryStoredByte)
         std::unique_ptr<SOLITAIRE_OBJECT> fromFile = ReadBack(game, *strange);
         for (SOLITAIRE_OBJECT *pile : {fresh.get(), varied.get(), fromFile.get()}) {
             const std::string before = Record(*pile);
-            const SETTINGS settings = k.settings(*pile);
+            SETTINGS settings = k.settings(*pile);
+            if (auto *t = dynamic_cast<TABLEAU *>(pile); t && t->moveSameAsBuild) {
+                // moves that follow the build sequence show it as the move sequence, and OK keeps
+                // it there, as a saved game gives it back
+                std::unique_ptr<SOLITAIRE_OBJECT> reloaded = ReadBack(game, *pile);
+                EXPECT_EQ(static_cast<TABLEAU &>(*reloaded).moveSequence, t->buildSequence);
+                settings = k.settings(*reloaded);
+            }
             EXPECT_TRUE(EditOK(*pile, [](TEditObjectForm &) {}));
             EXPECT_EQ(Record(*pile), before);
             EXPECT_EQ(k.settings(*pile), settings);
@@ -341,7 +489,8 @@ TEST_F(EditObject, EachControlTypeReachesItsFieldAndTheSavedGameKeepsIt)
              EXPECT_EQ(t.fillFrom, FILL_FROM_RESERVE_THEN_WASTE);
              EXPECT_EQ(t.buildSequence, (BUILD_RANKSUIT{BUILD_DOWN, 2, false, BUILD_SAME_SUIT}));
              EXPECT_FALSE(t.moveSameAsBuild);
-             EXPECT_EQ(t.moveSequence, (BUILD_RANKSUIT{BUILD_ADJACENT, 1, false, BUILD_ANY_SUIT}));
+             // "By 2" from the build sequence the group showed while the box was checked
+             EXPECT_EQ(t.moveSequence, (BUILD_RANKSUIT{BUILD_ADJACENT, 2, false, BUILD_ANY_SUIT}));
              EXPECT_TRUE(t.moveWholePile);
              EXPECT_TRUE(t.onlyCheckBottomCard);
              EXPECT_TRUE(t.limitSize);
@@ -693,7 +842,11 @@ TEST_F(EditObject, ANumberFieldThatIsNoNumberKeepsTheDialogOpenAndStoresNothing)
     } cases[] = {
         {KIND_WASTE, [](TEditObjectForm &f) { return f.NumberEdit; },
          "Number Cards Visible: 'x' is not a valid integer value"},
-        {KIND_TABLEAU, [](TEditObjectForm &f) { return f.TableauMove.interval; },
+        {KIND_TABLEAU,
+         [](TEditObjectForm &f) {
+             f.CheckBox2->click(); // the move sequence editable, no longer the build sequence
+             return f.TableauMove.interval;
+         },
          "Move Sequence By: 'x' is not a valid integer value"},
         {KIND_STOCK, [](TEditObjectForm &f) { return f.StockNumberRedealsEdit; },
          "Number Redeals: 'x' is not a valid integer value"},
@@ -788,6 +941,68 @@ TEST_F(EditObject, AValueWithNoItemIsKeptUntilAnItemIsPicked)
     EXPECT_EQ(t.emptySpaceRule, 3);
     EXPECT_TRUE(EditOK(*pile, [](TEditObjectForm &f) { f.RadioButton3->click(); }));
     EXPECT_EQ(t.emptySpaceRule, EMPTY_NO_CARD); // the player's own choice of the button shown
+}
+
+// What a sequence's four controls show: rank relation, interval as typed, circular, suit relation.
+std::string Shown(const SEQUENCE_CONTROLS &c)
+{
+    return std::to_string(c.rank->Value()) + " by " + c.interval->text().toStdString() +
+           (c.circular->isChecked() ? " circular " : " ") + std::to_string(c.suit->Value());
+}
+
+TEST_F(EditObject, WhileMovesFollowTheBuildSequenceTheMoveGroupShowsItLocked)
+{
+    auto pile = Make(KIND_TABLEAU);
+    auto &t = static_cast<TABLEAU &>(*pile);
+    t.buildSequence = {BUILD_ADJACENT, 2, true, BUILD_ALTERNATING_COLOR};
+    t.moveSequence = {BUILD_SAME_RANK, 3, false, BUILD_OTHER_SUIT};
+    t.moveSameAsBuild = true;
+    EXPECT_TRUE(EditOK(*pile, [](TEditObjectForm &f) {
+        const SEQUENCE_CONTROLS &build = f.TableauBuild, &move = f.TableauMove;
+        EXPECT_TRUE(f.CheckBox2->isChecked());
+        EXPECT_FALSE(move.group->isEnabled());
+        EXPECT_EQ(Shown(move), "3 by 2 circular 2");
+        Type(move.interval, "5"); // nothing to type into
+        EXPECT_EQ(move.interval->text().toStdString(), "2");
+        // it follows every change of the build sequence at once
+        Pick(build.rank, BUILD_DOWN);
+        Type(build.interval, "4");
+        build.circular->click();
+        Pick(build.suit, BUILD_SAME_COLOR);
+        EXPECT_EQ(Shown(move), Shown(build));
+        EXPECT_EQ(Shown(move), "2 by 4 3");
+        // cleared, the group is editable and starts from the sequence it showed
+        f.CheckBox2->click();
+        EXPECT_TRUE(move.group->isEnabled());
+        EXPECT_EQ(Shown(move), "2 by 4 3");
+        Pick(move.rank, BUILD_UP);
+        Type(build.interval, "1");
+        EXPECT_EQ(Shown(move), "1 by 4 3");
+        // checked again, the build sequence comes back in it
+        f.CheckBox2->click();
+        EXPECT_FALSE(move.group->isEnabled());
+        EXPECT_EQ(Shown(move), "2 by 1 3");
+    }));
+    EXPECT_TRUE(t.moveSameAsBuild);
+    EXPECT_EQ(t.buildSequence, (BUILD_RANKSUIT{BUILD_DOWN, 1, false, BUILD_SAME_COLOR}));
+    // stored as shown, which is what the saved game gives back
+    EXPECT_EQ(t.moveSequence, t.buildSequence);
+    EXPECT_EQ(static_cast<TABLEAU &>(*ReadBack(game, t)).moveSequence, t.moveSequence);
+
+    // a pile whose moves have a sequence of their own shows that, editable
+    EXPECT_TRUE(EditOK(*pile, [](TEditObjectForm &f) {
+        f.CheckBox2->click();
+        Pick(f.TableauMove.suit, BUILD_ANY_SUIT);
+    }));
+    EXPECT_FALSE(t.moveSameAsBuild);
+    EXPECT_EQ(t.moveSequence, (BUILD_RANKSUIT{BUILD_DOWN, 1, false, BUILD_ANY_SUIT}));
+    t.moveSequence = {BUILD_SAME_RANK, 3, false, BUILD_OTHER_SUIT};
+    EXPECT_TRUE(Edit(*pile, [](TEditObjectForm &f) {
+        EXPECT_FALSE(f.CheckBox2->isChecked());
+        EXPECT_TRUE(f.TableauMove.group->isEnabled());
+        EXPECT_EQ(Shown(f.TableauMove), "4 by 3 4");
+        f.CancelButton->click();
+    }));
 }
 
 TEST_F(EditObject, TheCollectorsAnyKeepsTheStartValueAndShowsAnyAgain)
@@ -1030,3 +1245,4 @@ TEST_F(EditModeRightClick, APyramidGameLaidOutHereDealsItsSevenRows)
     EXPECT_EQ(loaded->objects.At(1)->Count(), 24);
     EXPECT_FALSE(static_cast<STOCK &>(*loaded->objects.At(1)).unlimitedDeals);
 }
+
