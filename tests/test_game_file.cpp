@@ -577,7 +577,8 @@ TEST_F(GameFileTest, AGameIsSavedAndLoadedUnderANameThatIsNoText)
     std::unique_ptr<SOLITAIRE_GAME> game = SampleGame();
     game->fileName = name;
     ASSERT_TRUE(game->Save());
-    ExpectMessages({{name, "File Saved"}});
+    // The message reads the bytes that are no UTF-8 as Latin-1 (message text is UTF-8).
+    ExpectMessages({{(dir.path() + QString::fromUtf8("/\u00FE/game\u00FF.tsl")).toStdString(), "File Saved"}});
     EXPECT_EQ(DirectoryEntries(folder), std::vector<std::string>{"game\xFF.tsl"});
     EXPECT_EQ(ReadBytes(name), Bytes(*game));
 
@@ -587,6 +588,13 @@ TEST_F(GameFileTest, AGameIsSavedAndLoadedUnderANameThatIsNoText)
     ExpectMessages({});
     EXPECT_EQ(back.fileName, name);
     EXPECT_EQ(Bytes(back), Bytes(*game));
+
+    // A name the file system reads as text is shown as it reads.
+    sink.messages.clear();
+    game->fileName = QFile::encodeName(dir.path() + QString::fromUtf8("/\u0141\u00F3d\u017A.tsl")).toStdString();
+    ASSERT_TRUE(game->Save());
+    ExpectMessages({{game->fileName, "File Saved"}});
+    EXPECT_EQ((QString::fromStdString(sink.messages.at(0).text)).right(8), QString::fromUtf8("\u0141\u00F3d\u017A.tsl"));
 }
 
 // Values outside their tables, as a file may hold them: each is kept as read, does in play what

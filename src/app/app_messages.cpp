@@ -34,7 +34,7 @@ void WidenForCaption(QMessageBox &box)
 
 MESSAGE_RESULT APP_MESSAGES::Show(const std::string &text, const std::string &caption, MESSAGE_BUTTONS buttons)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(caption.c_str()), QString::fromLatin1(text.c_str()),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     box.setObjectName("MessageBox");
     switch (buttons) {

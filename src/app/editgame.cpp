@@ -12,22 +12,12 @@
 #include "controls/dialog_buttons.h"
 #include "controls/plain_controls.h"
 #include "engine/solitaire_game.h"
+#include "platform/file_names.h"
 
 TEditGameForm *EditGameForm = nullptr;
 
 namespace {
 
-// A file name's bytes as the dialog shows them: the file system's reading of them, or the
-// Latin-1 reading of bytes that the file system's reading cannot give back (a name written
-// in an 8-bit code page, as older game files hold them).
-QString ShownFileName(const std::string &bytes)
-{
-    const QByteArray raw = QByteArray::fromStdString(bytes);
-    const QString decoded = QFile::decodeName(raw);
-    if (QFile::encodeName(decoded) == raw)
-        return decoded;
-    return QString::fromLatin1(raw);
-}
 
 // The file name the edit holds: the bytes it was filled with while its text is as shown, else
 // the file system's bytes for the name typed.

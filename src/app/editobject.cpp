@@ -168,7 +168,7 @@ bool TEditObjectForm::ReadTabs(SOLITAIRE_OBJECT &pile)
                 PageControl1->setCurrentWidget(page);
                 break;
             }
-        ShowMessage(bad.Message().toLatin1().toStdString());
+        ShowMessage(bad.Message().toStdString());
         bad.edit->setFocus();
         return false;
     }

@@ -86,7 +86,7 @@ void TEditObjectForm::InsertDealRule(int index)
         rule.action = static_cast<std::uint8_t>(ActionComboBox->Value());
         rule.count = ReadNumber(NEdit, QStringLiteral("N"));
     } catch (const BAD_NUMBER &bad) {
-        ShowMessage(bad.Message().toLatin1().toStdString());
+        ShowMessage(bad.Message().toStdString());
         NEdit->setFocus();
         return;
     }

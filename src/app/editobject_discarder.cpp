@@ -145,7 +145,7 @@ bool RuleToInsert(TEditObjectForm &form, DISCARD_RULE &rule)
     try {
         form.GetRuleToInsert(rule);
     } catch (const BAD_NUMBER &bad) {
-        ShowMessage(bad.Message().toLatin1().toStdString());
+        ShowMessage(bad.Message().toStdString());
         bad.edit->setFocus();
         return false;
     }

@@ -15,6 +15,7 @@
 
 #include "engine/binary_file.h"
 #include "platform/bounded_read.h"
+#include "platform/file_names.h"
 #include "platform/messages.h"
 #include "platform/replace_file.h"
 
@@ -25,12 +26,6 @@ constexpr std::int32_t FORMAT = 1;
 // The fewest bytes an entry takes: two empty strings and the mark.
 constexpr std::size_t SMALLEST_ENTRY = 4 + 4 + 1;
 constexpr const char *DAMAGED_LIST = "Damaged game list";
-
-// A file name as the message boxes show it (their text is Latin-1).
-std::string Shown(const std::string &fileName)
-{
-    return QFile::decodeName(QByteArray::fromStdString(fileName)).toLatin1().toStdString();
-}
 
 char LowerAscii(char c)
 {
@@ -169,10 +164,10 @@ bool GAME_LIST::KeepUnreadList()
         return true;
     }
     if (result != READ_FILE_OK || !ReplaceFile(backup, bytes)) {
-        ShowMessage(Shown(backup), CANT_WRITE_FILE);
+        ShowMessage(FileNameForMessage(backup), CANT_WRITE_FILE);
         return false;
     }
-    ShowMessage(Shown(unreadList) + " is kept as " + Shown(backup), DAMAGED_LIST);
+    ShowMessage(FileNameForMessage(unreadList) + " is kept as " + FileNameForMessage(backup), DAMAGED_LIST);
     unreadList.clear();
     return true;
 }
@@ -199,7 +194,7 @@ bool GAME_LIST::Save(const std::string &path)
         saved = file.Close();
     }
     if (!saved)
-        ShowMessage(Shown(path), CANT_WRITE_FILE);
+        ShowMessage(FileNameForMessage(path), CANT_WRITE_FILE);
     return saved;
 }
 
@@ -245,7 +240,11 @@ bool GAME_LIST::RemoveGame(int index, bool deleteFile)
         return false;
     if (deleteFile) {
         const std::string &fileName = games[index].fileName;
-        if (ShowMessage(games[index].description + "\n" + Shown(fileName), "Delete File From Hard Drive?",
+        const std::string &description = games[index].description;
+        const std::string text =
+            QString::fromLatin1(description.data(), qsizetype(description.size())).toStdString() + "\n" +
+            FileNameForMessage(fileName);
+        if (ShowMessage(text, "Delete File From Hard Drive?",
                         BUTTONS_OK_CANCEL) != RESULT_OK)
             return false;
         // By the name as stored, byte for byte. Only a game file goes: never a folder or a
@@ -255,7 +254,7 @@ bool GAME_LIST::RemoveGame(int index, bool deleteFile)
         const bool named = !fileName.empty() && fileName.find('\0') == std::string::npos;
         if (named && lstat(fileName.c_str(), &link) == 0) {
             if (stat(fileName.c_str(), &target) != 0 || !S_ISREG(target.st_mode) || unlink(fileName.c_str()) != 0) {
-                ShowMessage(Shown(fileName), "Can't Delete File");
+                ShowMessage(FileNameForMessage(fileName), "Can't Delete File");
                 return false;
             }
         }

@@ -14,7 +14,7 @@ static bool ReadNumberText(const QString &text, const QString &fieldName, int &o
 {
     if (TextToInt(text, out))
         return true;
-    ShowMessage(NumberFieldMessage(fieldName, text).toLatin1().toStdString());
+    ShowMessage(NumberFieldMessage(fieldName, text).toStdString());
     return false;
 }
 
@@ -41,7 +41,7 @@ bool ReadLatin1Field(const TCaptionedEdit &edit, const QString &fieldName, std::
     for (const char32_t c : text.toUcs4()) {
         ++position;
         if (c > 0xFF) {
-            ShowMessage(TextFieldMessage(fieldName, position).toLatin1().toStdString());
+            ShowMessage(TextFieldMessage(fieldName, position).toStdString());
             return false;
         }
     }

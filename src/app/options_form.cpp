@@ -23,6 +23,7 @@
 #include "controls/updown.h"
 #include "engine/options.h"
 #include "engine/picture_dll.h"
+#include "platform/file_names.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 
@@ -378,7 +379,7 @@ void TPreferencesForm::CardBackDLLButtonClick()
     const std::string name = LibraryName(picked);
     PICTURE_DLL candidate;
     if (!candidate.Load(name, 0)) {
-        ShowMessage(name, "Can't Load Card Backs");
+        ShowMessage(FileNameForMessage(name), "Can't Load Card Backs");
         return;
     }
     CardBacks = std::move(candidate);

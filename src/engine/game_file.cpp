@@ -9,6 +9,7 @@
 #include "engine/binary_file.h"
 #include "engine/pile_factory.h"
 #include "engine/solitaire_game.h"
+#include "platform/file_names.h"
 #include "platform/messages.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool SOLITAIRE_GAME::Save()
 {
     BINARY_FILE file;
     if (!file.OpenWrite(fileName)) {
-        ShowMessage(fileName, CANT_OPEN);
+        ShowMessage(FileNameForMessage(fileName), CANT_OPEN);
         return false;
     }
     return SaveTo(file);
@@ -111,10 +112,10 @@ bool SOLITAIRE_GAME::SaveTo(BINARY_FILE &file)
     if (saved)
         saved = file.Close();
     if (!saved) {
-        ShowMessage(fileName, CANT_OPEN);
+        ShowMessage(FileNameForMessage(fileName), CANT_OPEN);
         return false;
     }
-    ShowMessage(fileName, FILE_SAVED);
+    ShowMessage(FileNameForMessage(fileName), FILE_SAVED);
     modified = false;
     return true;
 }
@@ -124,7 +125,7 @@ bool SOLITAIRE_GAME::Load(const std::string &name)
     fileName = name;
     SIZED_INT_BINARY_FILE file;
     if (!file.OpenRead(fileName)) {
-        ShowMessage(fileName, CANT_OPEN);
+        ShowMessage(FileNameForMessage(fileName), CANT_OPEN);
         return false;
     }
     if (!Read(file))
@@ -139,7 +140,7 @@ bool SOLITAIRE_GAME::Read(SIZED_INT_BINARY_FILE &file)
     // A file cut short or holding a length or count it cannot hold stops the load here; what
     // was read before stays in the game.
     const auto damaged = [this] {
-        ShowMessage(fileName, DAMAGED);
+        ShowMessage(FileNameForMessage(fileName), DAMAGED);
         return false;
     };
 
@@ -150,11 +151,11 @@ bool SOLITAIRE_GAME::Read(SIZED_INT_BINARY_FILE &file)
     const int version = stored;
     file.intSize = IntWidth(version);
     if (version < OLDEST_VERSION) {
-        ShowMessage(fileName, TOO_OLD);
+        ShowMessage(FileNameForMessage(fileName), TOO_OLD);
         return false;
     }
     if (version > SAVE_VERSION) {
-        ShowMessage(fileName, TOO_NEW);
+        ShowMessage(FileNameForMessage(fileName), TOO_NEW);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The modal message box the engine and the program show, behind an interface: the program
-// shows a real message box, tests record what would have been shown.
+// shows a real message box, tests record what would have been shown. Text and caption are
+// UTF-8 (a file name goes in as FileNameForMessage gives it, 8-bit text converted from Latin-1).
 
 #include <string>
 #include <vector>

@@ -344,7 +344,7 @@ void PROFILE::ReportFailedWrites()
     writeFailed = false;
     // The name as the program knows it: the bare name in the working directory.
     const QString shown = QDir::current().relativeFilePath(path);
-    ShowMessage(shown.toLatin1().toStdString(), CANT_WRITE_FILE);
+    ShowMessage(shown.toStdString(), CANT_WRITE_FILE);
 }
 
 PROFILE SettingsFile()

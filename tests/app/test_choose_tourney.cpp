@@ -502,7 +502,7 @@ TEST_F(ChooseAndTourney, RemoveGameFromDirDeletesOnlyARegularFile)
         }
         d->CancelButton1->click();
     });
-    EXPECT_EQ(messages.messages.back().text, "Cafe\ncaf\xE9.tsl"); // the name as it reads
+    EXPECT_EQ(messages.messages.back().text, "Cafe\ncaf\xC3\xA9.tsl"); // the name as it reads
     EXPECT_FALSE(QFile::exists(QFile::decodeName(QByteArray::fromStdString(utf8Name))));
     messages.messages.pop_back();
     // The folder and the link to it are refused and kept; the file that is gone is let go.

@@ -545,6 +545,24 @@ TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
     SetMessageSink(previous);
 }
 
+// Message text and caption are UTF-8: a file name with letters beyond Latin-1 reads as it is.
+TEST(MessageBoxes, ShowTheirTextAsUtf8)
+{
+    APP_MESSAGES sink;
+    MESSAGE_SINK *previous = CurrentMessageSink();
+    SetMessageSink(&sink);
+    QString text, caption;
+    WhenModalOf<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        caption = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessage("\xC5\x81\xC3\xB3" "d\xC5\xBA.tsl", "Caf\xC3\xA9");
+    EXPECT_EQ(text, QString::fromUtf8("\u0141\u00F3d\u017A.tsl"));
+    EXPECT_EQ(caption, QString::fromUtf8("Caf\u00E9"));
+    SetMessageSink(previous);
+}
+
 // Every button of every kind of box the program shows gives its own answer, by a click and by
 // the keys: Return presses the first button, Escape the one that declines.
 TEST(MessageBoxes, EveryButtonGivesItsAnswer)
