@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/about.h"
 #include "app/choosegame.h"
@@ -193,6 +194,14 @@ QAction *TForm1::AddItem(QMenu *menu, const char *name, const char *caption, voi
         action->setShortcut(shortcut);
         // Shortcuts work while their menu is hidden: the window carries the action too.
         addAction(action);
+        // Qt drops the shortcut of a hidden item, so while the item is hidden the window's
+        // own shortcut stands in for it. Only one of the two is enabled at any time: two
+        // enabled shortcuts of the same keys would cancel each other out.
+        auto *standIn = new QShortcut(shortcut, this);
+        standIn->setEnabled(false);
+        connect(standIn, &QShortcut::activated, action, &QAction::trigger);
+        connect(action, &QAction::visibleChanged, standIn,
+                [standIn, action] { standIn->setEnabled(!action->isVisible()); });
     }
     connect(action, &QAction::triggered, this, handler);
     return action;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QFile>
 #include <QDialog>
@@ -10,6 +12,7 @@
 
 #include "app/app_messages.h"
 #include "app/forms.h"
+#include "app/game_list.h"
 #include "modal.h"
 #include "app/mainscreen.h"
 #include "classic_games.h"
@@ -43,11 +46,16 @@ struct MainWindow : ::testing::Test {
     OPTIONS saved = Options;
     TForm1 *form = nullptr;
 
-    void SetUp() override { Options = OPTIONS(); }
+    void SetUp() override
+    {
+        Options = OPTIONS();
+        GameList = GAME_LIST();
+    }
     void TearDown() override
     {
         Close();
         Options = saved;
+        GameList = GAME_LIST();
     }
     void Start()
     {
@@ -232,6 +240,74 @@ TEST_F(MainWindow, ModesMenusAndShortcuts)
     EXPECT_FALSE(Options.leftButtonSelectsCard);
     EXPECT_TRUE(form->Item("mnSelectsPile")->isChecked());
     EXPECT_EQ(SettingsFile().GetInt("OPTIONS", "LEFTBUTTON.SELECT", -1), 0);
+}
+
+// Every shortcut reaches its command, exactly once, in every state of the menus: the Play menu
+// shown or hidden (edit mode), its Deal item shown or hidden (a tourney).
+TEST_F(MainWindow, ShortcutsReachTheirCommandsInEveryMenuState)
+{
+    KLONDIKE built;
+    built.game.description = "Klondike";
+    built.game.fileName = "klondike.tsl";
+    ASSERT_TRUE(built.game.Save());
+    GAME_LIST list;
+    list.games.push_back({"Klondike", "klondike.tsl", true});
+    ASSERT_TRUE(list.Save());
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    std::map<std::string, int> triggered;
+    for (const char *item : {"mnUndo", "mnAutoMove", "mnDeal"})
+        QObject::connect(form->Item(item), &QAction::triggered, [&triggered, item] { ++triggered[item]; });
+    auto pile = [this](char kind) {
+        for (SOLITAIRE_OBJECT *p : form->CurrentGame->objects)
+            if (p->Kind() == kind)
+                return p;
+        return static_cast<SOLITAIRE_OBJECT *>(nullptr);
+    };
+    auto press = [this](Qt::Key key) { QTest::keyClick(form, key, Qt::ControlModifier); };
+
+    const struct {
+        bool tourney, edit;
+    } states[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto &state : states) {
+        SCOPED_TRACE(::testing::Message() << "tourney " << state.tourney << ", edit mode " << state.edit);
+        Trigger("mnPlayMode");
+        Trigger("StartTourney1"); // the tourney's game, dealt
+        ASSERT_TRUE(form->TourneyActive);
+        if (!state.tourney)
+            Trigger("mnEndTourney"); // the game stays
+        if (state.edit)
+            Trigger("mnEditMode");
+        ASSERT_EQ(form->TourneyActive, state.tourney);
+        ASSERT_EQ(form->EditMode, state.edit);
+        SOLITAIRE_OBJECT *stock = pile(KIND_STOCK), *waste = pile(KIND_WASTE);
+        ASSERT_TRUE(stock && waste);
+        form->CurrentGame->MoveCards(stock, stock, 0, 0); // a card turned: one undo step
+        ASSERT_EQ(waste->Count(), 1);
+        triggered.clear();
+        messages.messages.clear();
+
+        press(Qt::Key_Z); // Undo: in play mode only
+        EXPECT_EQ(waste->Count(), state.edit ? 1 : 0);
+        if (!state.edit)
+            form->CurrentGame->MoveCards(stock, stock, 0, 0);
+
+        press(Qt::Key_D); // Deal: in play mode, tourney or not; else a message
+        EXPECT_EQ(waste->Count(), state.edit ? 1 : 0);
+        EXPECT_EQ(stock->Count(), state.edit ? 23 : 24);
+        EXPECT_EQ(Messages(), state.edit ? std::vector<std::string>{"Only In Play Mode"} : std::vector<std::string>{});
+
+        waste->cards.push_front(CARD{0, 0, true, false}); // an ace for Auto Move, in either mode
+        press(Qt::Key_A);
+        int home = 0;
+        for (SOLITAIRE_OBJECT *p : form->CurrentGame->objects)
+            home += p->Kind() == KIND_FOUNDATION ? p->Count() : 0;
+        EXPECT_GE(home, 1);
+
+        EXPECT_EQ(triggered, (std::map<std::string, int>{{"mnUndo", 1}, {"mnAutoMove", 1}, {"mnDeal", 1}}));
+    }
 }
 
 TEST_F(MainWindow, PlayWithTheMouse)
