@@ -12,7 +12,7 @@
 #include "controls/plain_controls.h"
 #include "engine/solitaire_game.h"
 
-TEditGameForm *EditGameForm = nullptr;
+FORM_ACCESS<TEditGameForm> EditGameForm;
 
 TEditGameForm::TEditGameForm(QWidget *parent) : QDialog(parent)
 {

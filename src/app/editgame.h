@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QComboBox;
 class QGroupBox;
 class SOLITAIRE_GAME;
@@ -47,5 +49,5 @@ private:
     int cardsToWin = 0;
 };
 
-// The program's one Edit Game dialog, made at start-up.
-extern TEditGameForm *EditGameForm;
+// The program's one Edit Game dialog, built at its first use.
+extern FORM_ACCESS<TEditGameForm> EditGameForm;

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QLabel;
 class QListWidget;
 class TCaptionedEdit;
@@ -30,5 +32,5 @@ public:
     std::string playerName = "anonymous";
 };
 
-// The program's one High Scores dialog, made at start-up.
-extern THighScoreForm *HighScoreForm;
+// The program's one High Scores dialog, built at its first use.
+extern FORM_ACCESS<THighScoreForm> HighScoreForm;

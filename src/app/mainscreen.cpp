@@ -60,6 +60,9 @@ TForm1::TForm1()
     setWindowTitle("Cardwright");
     board = new BOARD_VIEW(this);
     setCentralWidget(board);
+    // The menu bar is the window's own, inside its designed size, never the desktop's global
+    // one (asking the desktop for that also delays the window's first showing).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     BuildMenus();
     move(DESIGNED_LEFT, DESIGNED_TOP);
     SetOuterSize(QSize(DESIGNED_WIDTH, DESIGNED_HEIGHT));
