@@ -87,7 +87,7 @@ void ShowAndWait(QWidget *window)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
 
-// One start in the forked process, as bench_bare_window's main() runs it: seconds to the
+// One start in the forked process, as bare_window's main() runs it: seconds to the
 // window on the screen.
 double BareStart()
 {
@@ -200,10 +200,6 @@ private:
 
 void TimeExecs(benchmark::State &state, const char *program)
 {
-    if (!OnX11()) {
-        state.SkipWithError("needs QT_QPA_PLATFORM=xcb and a display");
-        return;
-    }
     MAP_WATCH watch;
     if (!watch.Ready()) {
         state.SkipWithError("cannot watch the X server");
@@ -244,17 +240,16 @@ void BM_FromMain_MainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_FromMain_MainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Only on a real window system (registered by main()).
 void BM_Exec_BareWindow(benchmark::State &state)
 {
     TimeExecs(state, CARDWRIGHT_BARE_WINDOW);
 }
-BENCHMARK(BM_Exec_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Exec_Program(benchmark::State &state)
 {
     TimeExecs(state, CARDWRIGHT_PROGRAM);
 }
-BENCHMARK(BM_Exec_Program)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)
@@ -266,6 +261,14 @@ int main(int argc, char **argv)
     for (const char *library : {"DECK.DLL", "cardback.dll"})
         QFile::copy(QStringLiteral(CARDWRIGHT_CARD_PICTURES_DIR "/") + library, dir.filePath(library));
     QDir::setCurrent(dir.path());
+    if (OnX11()) {
+        benchmark::RegisterBenchmark("BM_Exec_BareWindow", BM_Exec_BareWindow)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Exec_Program", BM_Exec_Program)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
