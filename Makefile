@@ -16,23 +16,30 @@ all: build
 deps:
 	@$(DEPS) all
 
-define build_program
+define configure
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endef
+
+# Everything: the program, its files and the tests.
+define build_all
+	$(configure)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 endef
 
 build:
 	@$(DEPS) build
-	$(build_program)
+	$(build_all)
 
+# Only the program and the files it reads at run time (the CMake target `program`).
 run:
 	@$(DEPS) run
-	$(build_program)
+	$(configure)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target program
 	cd $(BUILD_DIR) && ./cardwright
 
 test:
 	@$(DEPS) test
-	$(build_program)
+	$(build_all)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.

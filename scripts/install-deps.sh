@@ -20,7 +20,7 @@ COMMON=(
 GCC=(g++)
 TESTS=(libgtest-dev libgmock-dev)
 CLANG=(clang libclang-rt-14-dev)  # sanitizer and fuzzing builds
-BENCH=(libbenchmark-dev)
+BENCH=(libbenchmark-dev libxcb1-dev)  # libxcb: the start-up benchmark watches the X server
 
 usage() {
   echo "usage: $0 [run|build|test|sanitize|asan-test|fuzz|bench|all]" >&2

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAboutForm *AboutForm = nullptr;
+FORM_ACCESS<TAboutForm> AboutForm;
 
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {

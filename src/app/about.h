@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QLabel;
 class QPushButton;
 class SOLITAIRE_GAME;
@@ -21,4 +23,4 @@ public:
     QPushButton *Button1;
 };
 
-extern TAboutForm *AboutForm;
+extern FORM_ACCESS<TAboutForm> AboutForm;

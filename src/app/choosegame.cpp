@@ -14,7 +14,7 @@
 #include "app/game_list.h"
 #include "controls/dialog_buttons.h"
 
-TChooseGameForm *ChooseGameForm = nullptr;
+FORM_ACCESS<TChooseGameForm> ChooseGameForm;
 
 namespace {
 constexpr int BUTTON_WIDTH = 137;

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QListWidget;
 class QPushButton;
 class TOKButton;
@@ -53,5 +55,5 @@ private:
     GAME_LIST *gameList = nullptr;
 };
 
-// The program's one Choose Game dialog, made at start-up.
-extern TChooseGameForm *ChooseGameForm;
+// The program's one Choose Game dialog, built at its first use.
+extern FORM_ACCESS<TChooseGameForm> ChooseGameForm;

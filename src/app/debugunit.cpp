@@ -6,7 +6,7 @@
 
 #include "platform/debug_log.h"
 
-TDebugForm *DebugForm = nullptr;
+FORM_ACCESS<TDebugForm> DebugForm;
 
 TDebugForm::TDebugForm(QWidget *parent) : QDialog(parent)
 {

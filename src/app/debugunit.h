@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QPlainTextEdit;
 
 class TDebugForm : public QDialog {
@@ -30,4 +32,4 @@ private:
     bool refreshPending = false;
 };
 
-extern TDebugForm *DebugForm;
+extern FORM_ACCESS<TDebugForm> DebugForm;

@@ -14,7 +14,7 @@
 #include "engine/solitaire_game.h"
 #include "platform/file_names.h"
 
-TEditGameForm *EditGameForm = nullptr;
+FORM_ACCESS<TEditGameForm> EditGameForm;
 
 namespace {
 

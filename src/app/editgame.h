@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QComboBox;
 class QGroupBox;
 class SOLITAIRE_GAME;
@@ -56,5 +58,5 @@ private:
     std::string shownHelpFile;
 };
 
-// The program's one Edit Game dialog, made at start-up.
-extern TEditGameForm *EditGameForm;
+// The program's one Edit Game dialog, built at its first use.
+extern FORM_ACCESS<TEditGameForm> EditGameForm;

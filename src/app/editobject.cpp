@@ -14,7 +14,7 @@
 #include "engine/solitaire_game.h"
 #include "platform/messages.h"
 
-TEditObjectForm *EditObjectForm = nullptr;
+FORM_ACCESS<TEditObjectForm> EditObjectForm;
 
 TEditObjectForm::TEditObjectForm(QWidget *parent) : QDialog(parent)
 {
@@ -67,8 +67,6 @@ TEditObjectForm::TEditObjectForm(QWidget *parent) : QDialog(parent)
 TEditObjectForm::~TEditObjectForm()
 {
     workingRules.clear();
-    if (EditObjectForm == this)
-        EditObjectForm = nullptr;
 }
 
 const TEditObjectForm::KIND_TAB *TEditObjectForm::KindTab(char kind)

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "app/forms.h"
 #include "engine/build_rule.h"
 #include "engine/discard_rules.h"
 #include "engine/solitaire_object.h"
@@ -286,5 +287,5 @@ private:
     bool emptySpaceRuleClicked = false;
 };
 
-// The program's one pile settings dialog, made at start-up.
-extern TEditObjectForm *EditObjectForm;
+// The program's one pile settings dialog, built at its first use.
+extern FORM_ACCESS<TEditObjectForm> EditObjectForm;

@@ -14,7 +14,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/plain_controls.h"
 
-TEditSequenceForm *EditSequenceForm = nullptr;
+FORM_ACCESS<TEditSequenceForm> EditSequenceForm;
 
 TEditSequenceForm::TEditSequenceForm(QWidget *parent) : QDialog(parent)
 {

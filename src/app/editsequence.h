@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
 #include "engine/build_rule.h"
 
 class QComboBox;
@@ -40,5 +41,5 @@ private:
     int interval = 0;
 };
 
-// The program's one Sequence dialog, made at start-up.
-extern TEditSequenceForm *EditSequenceForm;
+// The program's one Sequence dialog, built at its first use.
+extern FORM_ACCESS<TEditSequenceForm> EditSequenceForm;

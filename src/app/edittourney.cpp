@@ -10,7 +10,7 @@
 #include "app/game_list.h"
 #include "controls/dialog_buttons.h"
 
-TEditTourneyForm *EditTourneyForm = nullptr;
+FORM_ACCESS<TEditTourneyForm> EditTourneyForm;
 
 TEditTourneyForm::TEditTourneyForm(QWidget *parent) : QDialog(parent)
 {

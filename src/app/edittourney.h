@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -40,5 +42,5 @@ private:
     bool changed = false;
 };
 
-// The program's one Edit Tourney dialog, made at start-up.
-extern TEditTourneyForm *EditTourneyForm;
+// The program's one Edit Tourney dialog, built at its first use.
+extern FORM_ACCESS<TEditTourneyForm> EditTourneyForm;

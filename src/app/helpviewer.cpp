@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringConverter>
 #include <QTextBlock>
@@ -344,6 +346,24 @@ HELP_BROWSER *QT_HELP_VIEWER::Window(const std::string &file) const
     return nullptr;
 }
 
+void QT_HELP_VIEWER::PlaceOverOwner(QWidget *window) const
+{
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The new window's frame is not known before it is shown; the owner's, from the same
+    // window manager, stands in for it.
+    const QSize frame = owner ? (owner->frameGeometry().size() - owner->size()).expandedTo(QSize(0, 0)) : QSize();
+    const QSize outer = (window->size() + frame).boundedTo(area.size());
+    window->resize((outer - frame).expandedTo(QSize(1, 1)));
+    QRect placed(QPoint(0, 0), outer);
+    placed.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    // A top-level window's position is that of its frame.
+    window->move(std::clamp(placed.x(), area.left(), area.right() + 1 - outer.width()),
+                 std::clamp(placed.y(), area.top(), area.bottom() + 1 - outer.height()));
+}
+
 bool QT_HELP_VIEWER::Help(const std::string &file, HELP_COMMAND command, const std::string &data)
 {
     Prune();
@@ -370,6 +390,7 @@ bool QT_HELP_VIEWER::Help(const std::string &file, HELP_COMMAND command, const s
         browser->setWindowFlag(Qt::Window);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->resize(640, 520);
+        PlaceOverOwner(browser);
     }
     if (!browser->LoadFile(path)) {
         if (made)

@@ -89,6 +89,9 @@ private:
         QPointer<HELP_BROWSER> browser;
     };
     static QString Key(const QString &helpName);
+    // Centres a new window over the owner, as far as the free area of the owner's screen
+    // leaves room: the whole window lies on that area, shrunk to it when larger.
+    void PlaceOverOwner(QWidget *window) const;
     void Prune();
 
     QPointer<QWidget> owner;

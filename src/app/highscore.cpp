@@ -12,7 +12,7 @@
 #include "controls/captioned_edit.h"
 #include "controls/dialog_buttons.h"
 
-THighScoreForm *HighScoreForm = nullptr;
+FORM_ACCESS<THighScoreForm> HighScoreForm;
 
 THighScoreForm::THighScoreForm(QWidget *parent) : QDialog(parent)
 {

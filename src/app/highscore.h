@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class QLabel;
 class QListWidget;
 class TCaptionedEdit;
@@ -37,5 +39,5 @@ private:
     std::string typedName;
 };
 
-// The program's one High Scores dialog, made at start-up.
-extern THighScoreForm *HighScoreForm;
+// The program's one High Scores dialog, built at its first use.
+extern FORM_ACCESS<THighScoreForm> HighScoreForm;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/about.h"
 #include "app/choosegame.h"
@@ -60,6 +61,9 @@ TForm1::TForm1()
     setWindowTitle("Cardwright");
     board = new BOARD_VIEW(this);
     setCentralWidget(board);
+    // The menu bar is the window's own, inside its designed size, never the desktop's global
+    // one (asking the desktop for that also delays the window's first showing).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     BuildMenus();
     move(DESIGNED_LEFT, DESIGNED_TOP);
     SetOuterSize(QSize(DESIGNED_WIDTH, DESIGNED_HEIGHT));
@@ -195,11 +199,21 @@ QAction *TForm1::AddItem(QMenu *menu, const char *name, const char *caption, voi
         action->setShortcut(shortcut);
         // Shortcuts work while their menu is hidden: the window carries the action too.
         addAction(action);
+        // Qt drops the shortcut of a hidden item, so while the item is hidden the window's
+        // own shortcut stands in for it. Only one of the two is enabled at any time: two
+        // enabled shortcuts of the same keys would cancel each other out.
+        auto *standIn = new QShortcut(shortcut, this);
+        standIn->setEnabled(false);
+        connect(standIn, &QShortcut::activated, action, &QAction::trigger);
+        connect(action, &QAction::visibleChanged, standIn,
+                [standIn, action] { standIn->setEnabled(!action->isVisible()); });
     }
     connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
+// Each caption marks its access key with '&' (Alt+letter on the bar, the letter in an open
+// menu), unique within its menu; the caption shown and compared is the text without the mark.
 void TForm1::BuildMenus()
 {
     QMenuBar *bar = menuBar();
@@ -211,34 +225,37 @@ void TForm1::BuildMenus()
     };
     auto separator = [](QMenu *m, const char *name) { m->addSeparator()->setObjectName(name); };
 
-    QMenu *game = menu(nullptr, "mnGame", "Game");
-    AddItem(game, "mnChoose", "Choose", &TForm1::mnChooseClick);
+    QMenu *game = menu(nullptr, "mnGame", "&Game");
+    AddItem(game, "mnChoose", "&Choose", &TForm1::mnChooseClick);
     separator(game, "N1");
-    AddItem(game, "StartTourney1", "Start Tourney", &TForm1::StartTourney1Click);
-    AddItem(game, "mnPlayNextGame", "Play Next Game", &TForm1::mnPlayNextGameClick);
-    AddItem(game, "mnHighScores", "High Scores", &TForm1::mnHighScoresClick);
-    AddItem(game, "mnEndTourney", "End Tourney", &TForm1::mnEndTourneyClick);
+    AddItem(game, "StartTourney1", "&Start Tourney", &TForm1::StartTourney1Click);
+    AddItem(game, "mnPlayNextGame", "&Play Next Game", &TForm1::mnPlayNextGameClick);
+    AddItem(game, "mnHighScores", "&High Scores", &TForm1::mnHighScoresClick);
+    AddItem(game, "mnEndTourney", "&End Tourney", &TForm1::mnEndTourneyClick);
     separator(game, "N2");
-    AddItem(game, "mnEditTourney", "Edit Tourney", &TForm1::mnEditTourneyClick);
+    AddItem(game, "mnEditTourney", "E&dit Tourney", &TForm1::mnEditTourneyClick);
 
-    QMenu *mode = menu(nullptr, "mnMode", "Mode");
-    AddItem(mode, "mnPlayMode", "Play", &TForm1::mnPlayModeClick)->setCheckable(true);
-    AddItem(mode, "mnEditMode", "Edit", &TForm1::mnEditModeClick)->setCheckable(true);
+    QMenu *mode = menu(nullptr, "mnMode", "&Mode");
+    AddItem(mode, "mnPlayMode", "&Play", &TForm1::mnPlayModeClick)->setCheckable(true);
+    AddItem(mode, "mnEditMode", "&Edit", &TForm1::mnEditModeClick)->setCheckable(true);
 
-    QMenu *object = menu(nullptr, "mnObject", "Object");
+    QMenu *object = menu(nullptr, "mnObject", "O&bject");
     struct KIND_ITEM {
         const char *name, *caption;
         char kind;
     };
-    const KIND_ITEM kinds[] = {{"mnTableau", "Tableau", KIND_TABLEAU},       {"mnReserve", "Reserve", KIND_RESERVE},
-                               {"mnFoundation", "Foundation", KIND_FOUNDATION}, {"mnWaste", "Waste", KIND_WASTE},
-                               {"mnStock", "Stock", KIND_STOCK},             {"mnHold", "Hold", KIND_HOLD},
-                               {"mnDiscarder", "Discarder", KIND_DISCARDER}};
-    const KIND_ITEM others[] = {{"mnDrawCards", "Draw Cards", KIND_DRAW_CARD},
-                                {"mnPopper", "Popper", KIND_POPPER},
-                                {"mnCollector", "Collector", KIND_COLLECTOR},
-                                {"mnRowColumn", "Row/Column", KIND_ROW_COLUMN},
-                                {"mnPyramid", "Pyramid", KIND_PYRAMID}};
+    const KIND_ITEM kinds[] = {{"mnTableau", "&Tableau", KIND_TABLEAU},
+                               {"mnReserve", "&Reserve", KIND_RESERVE},
+                               {"mnFoundation", "&Foundation", KIND_FOUNDATION},
+                               {"mnWaste", "&Waste", KIND_WASTE},
+                               {"mnStock", "&Stock", KIND_STOCK},
+                               {"mnHold", "&Hold", KIND_HOLD},
+                               {"mnDiscarder", "&Discarder", KIND_DISCARDER}};
+    const KIND_ITEM others[] = {{"mnDrawCards", "&Draw Cards", KIND_DRAW_CARD},
+                                {"mnPopper", "&Popper", KIND_POPPER},
+                                {"mnCollector", "&Collector", KIND_COLLECTOR},
+                                {"mnRowColumn", "&Row/Column", KIND_ROW_COLUMN},
+                                {"mnPyramid", "P&yramid", KIND_PYRAMID}};
     auto kindItem = [this](QMenu *m, const KIND_ITEM &k) {
         QAction *a = m->addAction(k.caption);
         a->setObjectName(k.name);
@@ -247,45 +264,45 @@ void TForm1::BuildMenus()
     };
     for (const KIND_ITEM &k : kinds)
         kindItem(object, k);
-    QMenu *other = menu(object, "mnOther", "Other");
+    QMenu *other = menu(object, "mnOther", "&Other");
     for (const KIND_ITEM &k : others)
         kindItem(other, k);
 
-    QMenu *edit = menu(nullptr, "mnEdit", "Edit");
-    AddItem(edit, "Game1", "Game", &TForm1::Game1Click);
-    AddItem(edit, "mnEditNew", "New", &TForm1::mnEditNewClick);
-    AddItem(edit, "mnEditClearCards", "Clear Cards", &TForm1::mnEditClearCardsClick);
+    QMenu *edit = menu(nullptr, "mnEdit", "&Edit");
+    AddItem(edit, "Game1", "&Game", &TForm1::Game1Click);
+    AddItem(edit, "mnEditNew", "&New", &TForm1::mnEditNewClick);
+    AddItem(edit, "mnEditClearCards", "&Clear Cards", &TForm1::mnEditClearCardsClick);
     separator(edit, "N4");
-    AddItem(edit, "mnEditLoad", "Load", &TForm1::mnEditLoadClick);
-    AddItem(edit, "mnEditSave", "Save", &TForm1::mnEditSaveClick);
+    AddItem(edit, "mnEditLoad", "&Load", &TForm1::mnEditLoadClick);
+    AddItem(edit, "mnEditSave", "&Save", &TForm1::mnEditSaveClick);
 
-    QMenu *play = menu(nullptr, "mnPlay", "Play");
-    AddItem(play, "mnUndo", "Undo", &TForm1::mnUndoClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    AddItem(play, "mnAutoMove", "Auto Move", &TForm1::mnAutoMoveClick, QKeySequence(Qt::CTRL | Qt::Key_A));
+    QMenu *play = menu(nullptr, "mnPlay", "&Play");
+    AddItem(play, "mnUndo", "&Undo", &TForm1::mnUndoClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddItem(play, "mnAutoMove", "&Auto Move", &TForm1::mnAutoMoveClick, QKeySequence(Qt::CTRL | Qt::Key_A));
     separator(play, "N3");
-    AddItem(play, "mnDeal", "Deal", &TForm1::mnDealClick, QKeySequence(Qt::CTRL | Qt::Key_D));
+    AddItem(play, "mnDeal", "&Deal", &TForm1::mnDealClick, QKeySequence(Qt::CTRL | Qt::Key_D));
 
-    QMenu *options = menu(nullptr, "mnOptions", "Options");
-    AddItem(options, "mnPreferences", "Preferences", &TForm1::mnPreferencesClick);
-    QMenu *size = menu(options, "mnSetScreenSize", "Set Screen Size");
-    AddItem(size, "mnSize640x480", "640x480", &TForm1::mnSize640x480Click);
-    AddItem(size, "mnSize800x640", "800x640", &TForm1::mnSize800x640Click);
-    QMenu *left = menu(options, "mnLeftButton", "Left Button");
-    AddItem(left, "mnSelectsPile", "Selects Pile", &TForm1::mnSelectsPileClick)->setCheckable(true);
-    AddItem(left, "mnSelectsCard", "Selects Card", &TForm1::mnSelectsCardClick)->setCheckable(true);
+    QMenu *options = menu(nullptr, "mnOptions", "&Options");
+    AddItem(options, "mnPreferences", "&Preferences", &TForm1::mnPreferencesClick);
+    QMenu *size = menu(options, "mnSetScreenSize", "Set Screen &Size");
+    AddItem(size, "mnSize640x480", "&640x480", &TForm1::mnSize640x480Click);
+    AddItem(size, "mnSize800x640", "&800x640", &TForm1::mnSize800x640Click);
+    QMenu *left = menu(options, "mnLeftButton", "&Left Button");
+    AddItem(left, "mnSelectsPile", "Selects &Pile", &TForm1::mnSelectsPileClick)->setCheckable(true);
+    AddItem(left, "mnSelectsCard", "Selects &Card", &TForm1::mnSelectsCardClick)->setCheckable(true);
 
-    QAction *redraw = bar->addAction("Redraw");
+    QAction *redraw = bar->addAction("&Redraw");
     redraw->setObjectName("mnRedraw");
     connect(redraw, &QAction::triggered, this, &TForm1::mnRedrawClick);
 
-    QMenu *help = menu(nullptr, "Help1", "Help");
-    AddItem(help, "Instructions1", "Instructions", &TForm1::Instructions1Click);
-    AddItem(help, "RulesThisGame1", "Rules This Game", &TForm1::RulesThisGame1Click);
-    AddItem(help, "RulesAllGames1", "Rules All Games", &TForm1::RulesAllGames1Click);
+    QMenu *help = menu(nullptr, "Help1", "&Help");
+    AddItem(help, "Instructions1", "&Instructions", &TForm1::Instructions1Click);
+    AddItem(help, "RulesThisGame1", "Rules &This Game", &TForm1::RulesThisGame1Click);
+    AddItem(help, "RulesAllGames1", "Rules All &Games", &TForm1::RulesAllGames1Click);
     separator(help, "N5");
-    AddItem(help, "About1", "About", &TForm1::mnAboutClick);
+    AddItem(help, "About1", "&About", &TForm1::mnAboutClick);
 
-    QAction *debug = bar->addAction("Debug");
+    QAction *debug = bar->addAction("&Debug");
     debug->setObjectName("Debug1");
     debug->setVisible(false);
     connect(debug, &QAction::triggered, this, &TForm1::Debug1Click);

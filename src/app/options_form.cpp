@@ -27,7 +27,7 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 
-TPreferencesForm *PreferencesForm = nullptr;
+FORM_ACCESS<TPreferencesForm> PreferencesForm;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 
+#include "app/forms.h"
 #include "engine/card.h"
 #include "platform/canvas.h"
 
@@ -107,5 +108,5 @@ private:
     int scalePercent = 100;
 };
 
-// The program's one Preferences dialog, made at start-up.
-extern TPreferencesForm *PreferencesForm;
+// The program's one Preferences dialog, built at its first use.
+extern FORM_ACCESS<TPreferencesForm> PreferencesForm;

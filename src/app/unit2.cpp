@@ -4,7 +4,7 @@
 
 #include "controls/dialog_buttons.h"
 
-TForm2 *Form2 = nullptr;
+FORM_ACCESS<TForm2> Form2;
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent)
 {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
+
 class TCancelButton;
 
 class TForm2 : public QDialog {
@@ -13,4 +15,4 @@ public:
     TCancelButton *CancelButton1;
 };
 
-extern TForm2 *Form2;
+extern FORM_ACCESS<TForm2> Form2;

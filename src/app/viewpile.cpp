@@ -7,7 +7,7 @@
 
 #include "controls/dialog_buttons.h"
 
-TViewPileForm *ViewPileForm = nullptr;
+FORM_ACCESS<TViewPileForm> ViewPileForm;
 
 TViewPileForm::TViewPileForm(QWidget *parent) : QDialog(parent)
 {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "app/forms.h"
 #include "engine/card_picker.h"
 
 class QLabel;
@@ -31,5 +32,5 @@ private:
     void ListBox1DblClick();
 };
 
-// The program's one view-pile dialog, made at start-up.
-extern TViewPileForm *ViewPileForm;
+// The program's one view-pile dialog, built at its first use.
+extern FORM_ACCESS<TViewPileForm> ViewPileForm;

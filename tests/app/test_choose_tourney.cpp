@@ -4,12 +4,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "app/app_messages.h"
@@ -183,10 +185,38 @@ struct REAL_MESSAGE_BOXES {
 };
 } // namespace
 
-TEST_F(ChooseAndTourney, TheDialogsAreMadeAtStartUp)
+// Start-up makes the main window alone; each dialog is built at its first use, as designed, and
+// is the same dialog, showing what it showed last, at every later use.
+TEST_F(ChooseAndTourney, EachDialogIsBuiltAtItsFirstUseAndKept)
 {
     Start();
-    ASSERT_NE(ChooseGameForm, nullptr);
+    EXPECT_EQ(form->findChildren<QDialog *>(Qt::FindDirectChildrenOnly), QList<QDialog *>());
+
+    QTabWidget *pages = nullptr;
+    WhenModal([&pages](QWidget *modal) {
+        pages = modal->findChild<QTabWidget *>("PageControl1");
+        ASSERT_NE(pages, nullptr);
+        pages->setCurrentIndex(0);
+        static_cast<QDialog *>(modal)->reject();
+    });
+    Trigger("mnPreferences");
+    const QList<QDialog *> built = form->findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_EQ(built[0]->objectName(), "PreferencesForm");
+    int page = -1;
+    WhenModal([&page](QWidget *modal) {
+        page = modal->findChild<QTabWidget *>("PageControl1")->currentIndex();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    Trigger("mnPreferences");
+    EXPECT_EQ(page, 0); // the page left in front
+    EXPECT_EQ(form->findChildren<QDialog *>(Qt::FindDirectChildrenOnly), built);
+
+    // Reading a dialog's name builds it, once, as a dialog of the main window.
+    TChooseGameForm *choose = ChooseGameForm;
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->parent(), form);
+    EXPECT_EQ(ChooseGameForm, choose);
     EXPECT_EQ(ChooseGameForm->windowTitle(), "Choose Game");
     EXPECT_EQ(ChooseGameForm->size(), QSize(461, 300));
     const char *buttons[][2] = {{"Button1", "Add Game To List"},
@@ -212,10 +242,7 @@ TEST_F(ChooseAndTourney, TheDialogsAreMadeAtStartUp)
     EXPECT_EQ(HighScoreForm->size(), QSize(270, 375));
     EXPECT_EQ(HighScoreForm->CaptionedEdit1->Caption(), "Your Name:");
     EXPECT_EQ(HighScoreForm->playerName, "anonymous");
-    // The dialogs come in the program's order, between the main window and the About box.
-    const QObjectList children = form->children();
-    EXPECT_LT(children.indexOf(ChooseGameForm), children.indexOf(EditTourneyForm));
-    EXPECT_LT(children.indexOf(EditTourneyForm), children.indexOf(HighScoreForm));
+    EXPECT_EQ(form->findChildren<QDialog *>(Qt::FindDirectChildrenOnly).size(), 4);
 }
 
 TEST_F(ChooseAndTourney, OkLoadsTheChosenLineAndDealsItWhenThePreferenceAsks)

@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QPointer>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -212,6 +215,46 @@ TEST_F(HelpViewerTest, TopicFarDownIsScrolledToTheTop)
     // Back to the contents: the top again.
     ASSERT_TRUE(viewer.Help("LONG.HLP", HELP_CONTENTS, ""));
     EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+}
+
+// A help window opens over the window it belongs to, moved as far as needed to lie wholly on
+// the free area of that window's screen, however near an edge the owner is.
+TEST_F(HelpViewerTest, OpensOverItsOwnerWhollyOnTheScreen)
+{
+    QWidget probe;
+    const QRect area = probe.screen()->availableGeometry();
+    const struct {
+        const char *where;
+        QPoint at;
+    } cases[] = {
+        {"middle", area.center() - QPoint(200, 150)},
+        {"bottom right", area.bottomRight() - QPoint(150, 100)},
+        {"top left, partly off", area.topLeft() - QPoint(300, 200)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        QWidget owner;
+        owner.resize(400, 300);
+        owner.move(c.at);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        QT_HELP_VIEWER viewer(&owner);
+        ASSERT_TRUE(viewer.Help("GAMES.HLP", HELP_CONTENTS, ""));
+        HELP_BROWSER *browser = viewer.Window("GAMES.HLP");
+        ASSERT_NE(browser, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+        const QRect frame = browser->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
+        // centred on the owner in each direction where the screen leaves room
+        QRect centred = frame;
+        centred.moveCenter(owner.frameGeometry().center());
+        const int x = std::clamp(centred.x(), area.left(), area.right() + 1 - frame.width());
+        const int y = std::clamp(centred.y(), area.top(), area.bottom() + 1 - frame.height());
+        EXPECT_NEAR(frame.x(), x, 1);
+        EXPECT_NEAR(frame.y(), y, 1);
+        viewer.Help("GAMES.HLP", HELP_QUIT, "");
+    }
 }
 
 TEST_F(HelpViewerTest, QuitClosesThatFilesWindow)

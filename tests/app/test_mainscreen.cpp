@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
@@ -13,6 +16,7 @@
 
 #include "app/app_messages.h"
 #include "app/forms.h"
+#include "app/game_list.h"
 #include "modal.h"
 #include "app/mainscreen.h"
 #include "classic_games.h"
@@ -46,11 +50,16 @@ struct MainWindow : ::testing::Test {
     OPTIONS saved = Options;
     TForm1 *form = nullptr;
 
-    void SetUp() override { Options = OPTIONS(); }
+    void SetUp() override
+    {
+        Options = OPTIONS();
+        GameList = GAME_LIST();
+    }
     void TearDown() override
     {
         Close();
         Options = saved;
+        GameList = GAME_LIST();
     }
     void Start()
     {
@@ -235,6 +244,169 @@ TEST_F(MainWindow, ModesMenusAndShortcuts)
     EXPECT_FALSE(Options.leftButtonSelectsCard);
     EXPECT_TRUE(form->Item("mnSelectsPile")->isChecked());
     EXPECT_EQ(SettingsFile().GetInt("OPTIONS", "LEFTBUTTON.SELECT", -1), 0);
+}
+
+// Every shortcut reaches its command, exactly once, in every state of the menus: the Play menu
+// shown or hidden (edit mode), its Deal item shown or hidden (a tourney).
+TEST_F(MainWindow, ShortcutsReachTheirCommandsInEveryMenuState)
+{
+    KLONDIKE built;
+    built.game.description = "Klondike";
+    built.game.fileName = "klondike.tsl";
+    ASSERT_TRUE(built.game.Save());
+    GAME_LIST list;
+    list.games.push_back({"Klondike", "klondike.tsl", true});
+    ASSERT_TRUE(list.Save());
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    std::map<std::string, int> triggered;
+    for (const char *item : {"mnUndo", "mnAutoMove", "mnDeal"})
+        QObject::connect(form->Item(item), &QAction::triggered, [&triggered, item] { ++triggered[item]; });
+    auto pile = [this](char kind) {
+        for (SOLITAIRE_OBJECT *p : form->CurrentGame->objects)
+            if (p->Kind() == kind)
+                return p;
+        return static_cast<SOLITAIRE_OBJECT *>(nullptr);
+    };
+    auto press = [this](Qt::Key key) { QTest::keyClick(form, key, Qt::ControlModifier); };
+
+    const struct {
+        bool tourney, edit;
+    } states[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto &state : states) {
+        SCOPED_TRACE(::testing::Message() << "tourney " << state.tourney << ", edit mode " << state.edit);
+        Trigger("mnPlayMode");
+        Trigger("StartTourney1"); // the tourney's game, dealt
+        ASSERT_TRUE(form->TourneyActive);
+        if (!state.tourney)
+            Trigger("mnEndTourney"); // the game stays
+        if (state.edit)
+            Trigger("mnEditMode");
+        ASSERT_EQ(form->TourneyActive, state.tourney);
+        ASSERT_EQ(form->EditMode, state.edit);
+        SOLITAIRE_OBJECT *stock = pile(KIND_STOCK), *waste = pile(KIND_WASTE);
+        ASSERT_TRUE(stock && waste);
+        form->CurrentGame->MoveCards(stock, stock, 0, 0); // a card turned: one undo step
+        ASSERT_EQ(waste->Count(), 1);
+        triggered.clear();
+        messages.messages.clear();
+
+        press(Qt::Key_Z); // Undo: in play mode only
+        EXPECT_EQ(waste->Count(), state.edit ? 1 : 0);
+        if (!state.edit)
+            form->CurrentGame->MoveCards(stock, stock, 0, 0);
+
+        press(Qt::Key_D); // Deal: in play mode, tourney or not; else a message
+        EXPECT_EQ(waste->Count(), state.edit ? 1 : 0);
+        EXPECT_EQ(stock->Count(), state.edit ? 23 : 24);
+        EXPECT_EQ(Messages(), state.edit ? std::vector<std::string>{"Only In Play Mode"} : std::vector<std::string>{});
+
+        waste->cards.push_front(CARD{0, 0, true, false}); // an ace for Auto Move, in either mode
+        press(Qt::Key_A);
+        int home = 0;
+        for (SOLITAIRE_OBJECT *p : form->CurrentGame->objects)
+            home += p->Kind() == KIND_FOUNDATION ? p->Count() : 0;
+        EXPECT_GE(home, 1);
+
+        EXPECT_EQ(triggered, (std::map<std::string, int>{{"mnUndo", 1}, {"mnAutoMove", 1}, {"mnDeal", 1}}));
+    }
+}
+
+// The captions of the menu bar, each menu's items in order (separators left out); a submenu's
+// caption is its own item.
+const std::map<std::string, std::vector<std::pair<std::string, std::string>>> &DesignedMenus()
+{
+    static const std::map<std::string, std::vector<std::pair<std::string, std::string>>> menus = {
+        {"bar",
+         {{"mnGameItem", "Game"}, {"mnModeItem", "Mode"}, {"mnObjectItem", "Object"}, {"mnEditItem", "Edit"},
+          {"mnPlayItem", "Play"}, {"mnOptionsItem", "Options"}, {"mnRedraw", "Redraw"}, {"Help1Item", "Help"},
+          {"Debug1", "Debug"}}},
+        {"mnGame",
+         {{"mnChoose", "Choose"}, {"StartTourney1", "Start Tourney"}, {"mnPlayNextGame", "Play Next Game"},
+          {"mnHighScores", "High Scores"}, {"mnEndTourney", "End Tourney"}, {"mnEditTourney", "Edit Tourney"}}},
+        {"mnMode", {{"mnPlayMode", "Play"}, {"mnEditMode", "Edit"}}},
+        {"mnObject",
+         {{"mnTableau", "Tableau"}, {"mnReserve", "Reserve"}, {"mnFoundation", "Foundation"}, {"mnWaste", "Waste"},
+          {"mnStock", "Stock"}, {"mnHold", "Hold"}, {"mnDiscarder", "Discarder"}, {"mnOtherItem", "Other"}}},
+        {"mnOther",
+         {{"mnDrawCards", "Draw Cards"}, {"mnPopper", "Popper"}, {"mnCollector", "Collector"},
+          {"mnRowColumn", "Row/Column"}, {"mnPyramid", "Pyramid"}}},
+        {"mnEdit",
+         {{"Game1", "Game"}, {"mnEditNew", "New"}, {"mnEditClearCards", "Clear Cards"}, {"mnEditLoad", "Load"},
+          {"mnEditSave", "Save"}}},
+        {"mnPlay", {{"mnUndo", "Undo"}, {"mnAutoMove", "Auto Move"}, {"mnDeal", "Deal"}}},
+        {"mnOptions",
+         {{"mnPreferences", "Preferences"}, {"mnSetScreenSizeItem", "Set Screen Size"},
+          {"mnLeftButtonItem", "Left Button"}}},
+        {"mnSetScreenSize", {{"mnSize640x480", "640x480"}, {"mnSize800x640", "800x640"}}},
+        {"mnLeftButton", {{"mnSelectsPile", "Selects Pile"}, {"mnSelectsCard", "Selects Card"}}},
+        {"Help1",
+         {{"Instructions1", "Instructions"}, {"RulesThisGame1", "Rules This Game"},
+          {"RulesAllGames1", "Rules All Games"}, {"About1", "About"}}},
+    };
+    return menus;
+}
+
+// Every caption is the designed one once its access-key mark is left out, and every item of a
+// menu (the bar included) has an access key of its own.
+TEST_F(MainWindow, MenuCaptionsCarryAccessKeysUniqueInTheirMenu)
+{
+    Start();
+    for (const auto &[menuName, items] : DesignedMenus()) {
+        SCOPED_TRACE(menuName);
+        const QList<QAction *> actions =
+            menuName == "bar" ? form->menuBar()->actions() : form->Menu(menuName.c_str())->actions();
+        std::vector<std::pair<std::string, std::string>> captions;
+        std::set<int> keys;
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            captions.emplace_back(action->objectName().toStdString(), action->iconText().toStdString());
+            EXPECT_EQ(action->text().count('&'), 1) << action->text().toStdString();
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            ASSERT_EQ(key.count(), 1) << action->text().toStdString();
+            EXPECT_TRUE(keys.insert(key[0].toCombined()).second) << "a second " << key.toString().toStdString();
+        }
+        EXPECT_EQ(captions, items);
+    }
+}
+
+// Alt and a menu's letter open it on the window; a letter in the open menu gives its command.
+TEST_F(MainWindow, AltAndALetterOpenTheMenus)
+{
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const struct {
+        bool edit;
+        Qt::Key key;
+        const char *menu;
+    } cases[] = {{false, Qt::Key_G, "mnGame"},    {false, Qt::Key_M, "mnMode"},    {false, Qt::Key_P, "mnPlay"},
+                 {false, Qt::Key_O, "mnOptions"}, {false, Qt::Key_H, "Help1"},     {true, Qt::Key_B, "mnObject"},
+                 {true, Qt::Key_E, "mnEdit"},     {true, Qt::Key_M, "mnMode"},     {true, Qt::Key_O, "mnOptions"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menu);
+        Trigger(c.edit ? "mnEditMode" : "mnPlayMode");
+        QTest::keyClick(form, c.key, Qt::AltModifier);
+        QWidget *popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup, form->Menu(c.menu));
+        if (popup) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+            QTest::keyClick(form->menuBar(), Qt::Key_Escape);
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+
+    Trigger("mnPlayMode");
+    int dealt = 0;
+    QObject::connect(form->Item("mnDeal"), &QAction::triggered, [&dealt] { ++dealt; });
+    QTest::keyClick(form, Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), form->Menu("mnPlay"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+    EXPECT_EQ(dealt, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(MainWindow, PlayWithTheMouse)
