@@ -14,6 +14,7 @@
 #include <QStringConverter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <string>
@@ -173,9 +174,17 @@ void HELP_BROWSER::ShowTop()
 void HELP_BROWSER::ShowBlock(const QTextBlock &block)
 {
     setTextCursor(QTextCursor(block));
-    // The topic at the top of the window, not just somewhere in view.
-    const QRectF where = document()->documentLayout()->blockBoundingRect(block);
-    verticalScrollBar()->setValue(int(where.top()));
+    // The topic at the top of the window, not just somewhere in view. A topic near the end of
+    // the page gets room below the page to scroll that far.
+    const int top = int(document()->documentLayout()->blockBoundingRect(block).top());
+    QScrollBar *bar = verticalScrollBar();
+    if (bar->maximum() < top) {
+        QTextFrame *root = document()->rootFrame();
+        QTextFrameFormat format = root->frameFormat();
+        format.setBottomMargin(format.bottomMargin() + (top - bar->maximum()));
+        root->setFrameFormat(format);
+    }
+    bar->setValue(top);
 }
 
 bool HELP_BROWSER::ShowTopic(const QString &keyword)

@@ -217,6 +217,27 @@ TEST_F(HelpViewerTest, TopicFarDownIsScrolledToTheTop)
     EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
 }
 
+// The last topic of a page is shown at the top of the window too, with nothing of the topic
+// before it in view.
+TEST_F(HelpViewerTest, TheLastTopicIsScrolledToTheTop)
+{
+    QByteArray page = "<h1>Contents</h1>";
+    for (int i = 0; i < 200; ++i)
+        page += "<p>filler " + QByteArray::number(i) + "</p>";
+    page += "<h2>Pyramid</h2><p>Pairs that make 13.</p>";
+    Write(dir.filePath(QStringLiteral("LAST.html")), page);
+    QT_HELP_VIEWER viewer;
+    for (int twice = 0; twice < 2; ++twice) {
+        ASSERT_TRUE(viewer.Help("LAST.HLP", HELP_KEY, "pyramid"));
+        HELP_BROWSER *browser = viewer.Window("LAST.HLP");
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(CurrentBlock(browser), QStringLiteral("Pyramid"));
+        const QRect shown = browser->cursorRect();
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LT(shown.top(), browser->viewport()->height() / 8);
+    }
+}
+
 // A help window opens over the window it belongs to, moved as far as needed to lie wholly on
 // the free area of that window's screen, however near an edge the owner is.
 TEST_F(HelpViewerTest, OpensOverItsOwnerWhollyOnTheScreen)
