@@ -28,20 +28,21 @@ bool ReadNumberField(const QLineEdit &edit, const QString &fieldName, int &out)
     return ReadNumberText(edit.text(), fieldName, out);
 }
 
-QString TextFieldMessage(const QString &fieldName, int position)
+QString TextFieldMessage(const QString &fieldName, const QString &character)
 {
-    return fieldName + QStringLiteral(": character ") + QString::number(position) +
-           QStringLiteral(" cannot be stored (only Latin-1 characters can)");
+    return fieldName + QStringLiteral(": the character \"") + character +
+           QStringLiteral("\" cannot be stored (only Latin-1 characters can)");
 }
 
 bool ReadLatin1Field(const TCaptionedEdit &edit, const QString &fieldName, std::string &out)
 {
     const QString text = edit.Text();
-    int position = 0;
-    for (const char32_t c : text.toUcs4()) {
-        ++position;
-        if (c > 0xFF) {
-            ShowMessage(TextFieldMessage(fieldName, position).toStdString());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0xFF) {
+            // One character may take two UTF-16 units.
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            ShowMessage(TextFieldMessage(fieldName, text.mid(i, length)).toStdString());
+            edit.InnerEdit()->setSelection(int(i), int(length));
             return false;
         }
     }

@@ -20,11 +20,11 @@ QString NumberFieldMessage(const QString &fieldName, const QString &text);
 bool ReadNumberField(const TCaptionedIntegerEdit &edit, const QString &fieldName, int &out);
 bool ReadNumberField(const QLineEdit &edit, const QString &fieldName, int &out);
 
-// "<field>: character <n> cannot be stored (only Latin-1 characters can)", the message for a
-// text whose n-th character (counted from 1) lies outside Latin-1.
-QString TextFieldMessage(const QString &fieldName, int position);
+// "<field>: the character "<c>" cannot be stored (only Latin-1 characters can)", the message
+// for a text that holds the character c outside Latin-1.
+QString TextFieldMessage(const QString &fieldName, const QString &character);
 
 // The field's text as the 8-bit (Latin-1) characters a file stores. False, after the message
 // of TextFieldMessage for its first character outside Latin-1, when it holds one (out
-// untouched). Nothing typed is ever turned into '?'.
+// untouched; the character is selected in the field). Nothing typed is ever turned into '?'.
 bool ReadLatin1Field(const TCaptionedEdit &edit, const QString &fieldName, std::string &out);

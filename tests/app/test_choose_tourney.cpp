@@ -856,7 +856,7 @@ TEST_F(ChooseAndTourney, AHighScoreNameTheListCannotHoldIsRefusedAndTheDialogSta
     EXPECT_EQ(stayedOpen, std::vector<bool>(std::size(closes), true));
     ASSERT_EQ(messages.messages.size(), std::size(closes));
     for (const auto &m : messages.messages)
-        EXPECT_EQ(m.text, "Your Name: character 5 cannot be stored (only Latin-1 characters can)");
+        EXPECT_EQ(m.text, "Your Name: the character \"\xC5\x81\" cannot be stored (only Latin-1 characters can)");
     EXPECT_EQ(HighScoreForm->playerName, "Zo\xeb");
     ASSERT_EQ(list.highScoreCount, 1);
     EXPECT_EQ(list.highScores[0].name, "Zo\xeb");

@@ -199,7 +199,7 @@ TEST(EditGameForm, OKKeepsAStoredDeckCountAboveWhatADealBuilds)
 // A number field that holds no whole number, or a text the game file cannot hold.
 TEST(EditGameForm, AFieldItsFileCannotHoldKeepsTheDialogOpenAndStoresNothing)
 {
-    const char *const notLatin1 = ": character 10 cannot be stored (only Latin-1 characters can)";
+    const char *const notLatin1 = ": the character \"\xE2\x82\xAC\" cannot be stored (only Latin-1 characters can)";
     const struct {
         const char *field;
         std::function<TCaptionedEdit *(TEditGameForm &)> edit;
@@ -222,14 +222,19 @@ TEST(EditGameForm, AFieldItsFileCannotHoldKeepsTheDialogOpenAndStoresNothing)
         SOLITAIRE_GAME game;
         const GAME_SETTINGS before = SettingsOf(game);
         bool stayedOpen = false;
+        QString selected;
         EXPECT_FALSE(EditWith(form, game, [&](TEditGameForm &f) {
             ChangeEveryField(f);
             field.edit(f)->SetText(field.text);
             f.OKButton1->click();
             stayedOpen = f.isVisible();
+            selected = field.edit(f)->InnerEdit()->selectedText();
             f.CancelButton1->click();
         }));
         EXPECT_TRUE(stayedOpen);
+        // The character the file cannot hold is selected in its field.
+        if (field.message == notLatin1)
+            EXPECT_EQ(selected, QStringLiteral("\u20ac"));
         EXPECT_EQ(SettingsOf(game), before);
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text, field.field + field.message);
@@ -301,7 +306,7 @@ TEST(EditGameForm, ATextMendedToLatin1IsStoredAsTheFilesEightBitCharacters)
         EXPECT_EQ(field.stored(game), "Zo\xeb");
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text,
-                  std::string(field.field) + ": character 5 cannot be stored (only Latin-1 characters can)");
+                  std::string(field.field) + ": the character \"\xC5\x81\" cannot be stored (only Latin-1 characters can)");
     }
 }
 
