@@ -27,11 +27,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/app_messages.h"
-#include "app/forms.h"
-#include "app/helpviewer.h"
 #include "app/mainscreen.h"
-#include "platform/messages.h"
+#include "app/program.h"
 
 namespace {
 using CLOCK = std::chrono::steady_clock;
@@ -109,14 +106,9 @@ double ProgramStart()
     int argc = 1;
     char name[] = "cardwright";
     char *argv[] = {name, nullptr};
-    CARDWRIGHT_APPLICATION app(argc, argv);
-    app.setApplicationName("Cardwright");
-    APP_MESSAGES messages;
-    SetMessageSink(&messages);
-    TForm1 *window = CreateForms();
-    QT_HELP_VIEWER help(window);
-    SetHelpViewer(&help);
-    ShowAndWait(window);
+    // Never torn down: the child leaves at once, writing nothing.
+    auto *program = new PROGRAM(argc, argv);
+    ShowAndWait(program->window);
     return Since(start);
 }
 
