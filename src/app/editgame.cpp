@@ -18,7 +18,6 @@ FORM_ACCESS<TEditGameForm> EditGameForm;
 
 namespace {
 
-
 // The file name the edit holds: the bytes it was filled with while its text is as shown, else
 // the file system's bytes for the name typed.
 std::string TypedFileName(const TCaptionedEdit &edit, const std::string &shown)

@@ -21,6 +21,7 @@
 
 #include "app/helppage.h"
 #include "platform/bounded_read.h"
+#include "platform/file_names.h"
 
 namespace {
 
@@ -323,14 +324,11 @@ QString QT_HELP_VIEWER::FindHelpFile(const QString &helpName)
 
 QString QT_HELP_VIEWER::FindStoredHelpFile(const std::string &helpFile)
 {
-    const QByteArray bytes = QByteArray::fromStdString(helpFile);
-    const QString decoded = QFile::decodeName(bytes);
-    const QString latin1 = QString::fromLatin1(bytes);
-    if (QFile::encodeName(decoded) == bytes) {
-        const QString found = FindHelpFile(decoded);
-        if (!found.isEmpty() || decoded == latin1)
-            return found;
-    }
+    const QString shown = ShownFileName(helpFile);
+    const QString found = FindHelpFile(shown);
+    const QString latin1 = QString::fromLatin1(helpFile.data(), qsizetype(helpFile.size()));
+    if (!found.isEmpty() || shown == latin1)
+        return found;
     return FindHelpFile(latin1);
 }
 

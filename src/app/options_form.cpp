@@ -370,7 +370,9 @@ void TPreferencesForm::CardBackRightButtonClick()
 void TPreferencesForm::CardBackDLLButtonClick()
 {
     // The file dialog opens on the library in force, wherever it was found.
-    const QString start = CardBacks.IsLoaded() ? CardBacks.LoadedPath() : FromBytes(CardBacks.fileName);
+    QString start = CardBacks.LoadedPath();
+    if (start.isEmpty())
+        start = FromBytes(CardBacks.fileName);
     const QString picked = chooseLibraryFile ? chooseLibraryFile(start) : QString();
     if (picked.isEmpty())
         return;
