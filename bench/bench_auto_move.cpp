@@ -67,7 +67,7 @@ struct FOUNDATION_PER_SUIT_AND_DECK {
 
     void Lay()
     {
-        ResetSharedPileState();
+        game.ResetPlayState();
         game.undoList.clear();
         for (FOUNDATION *f : foundations)
             f->cards.clear();
@@ -104,7 +104,7 @@ struct FOUR_FOUNDATIONS {
 
     void Lay()
     {
-        ResetSharedPileState();
+        game.ResetPlayState();
         game.undoList.clear();
         for (FOUNDATION *f : foundations)
             f->cards.clear();

@@ -350,9 +350,7 @@ int StepsLikePlainPasses(void (*makeBoard)(SOLITAIRE_GAME &, unsigned), unsigned
         ADD_FAILURE() << "seed " << seed << " made two boards";
         return -1;
     }
-    ResetSharedPileState();
     const bool sweptMoved = swept.AutoMove();
-    ResetSharedPileState();
     const bool passedMoved = AutoMoveByPasses(passed);
     EXPECT_EQ(sweptMoved, passedMoved) << "seed " << seed;
     EXPECT_EQ(Board(swept), Board(passed)) << "seed " << seed;

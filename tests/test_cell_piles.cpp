@@ -146,7 +146,7 @@ TEST(CellPiles, NothingGathersDiscardsOrScoresAnEmptyCell)
              t->cards = Cards("QH"); // a Queen and an "Ace" add to 13
              EXPECT_FALSE(game.PlayToBestPile(t));
              EXPECT_FALSE(game.MoveCards(d, d, 1, 1)); // its first cell is empty: nothing to select
-             EXPECT_TRUE(DiscardedCards.empty());
+             EXPECT_TRUE(game.playState.DiscardedCards.empty());
              EXPECT_EQ(game.Score(), 0);
              EXPECT_EQ(Codes(d), "-- KS");
          }},
@@ -219,9 +219,7 @@ TEST(CellPiles, NothingGathersDiscardsOrScoresAnEmptyCell)
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
-        ResetSharedPileState();
         SOLITAIRE_GAME game;
         c.check(game);
     }
-    ResetSharedPileState();
 }

@@ -15,19 +15,7 @@ struct Options_ : ::testing::Test {
 using Klondike = Options_;
 using FreeCell = Options_;
 using Canfield = Options_;
-// Pyramid also starts and ends with no discarded cards.
-struct Pyramid : Options_ {
-    void SetUp() override
-    {
-        Options_::SetUp();
-        ResetSharedPyramidState();
-    }
-    void TearDown() override
-    {
-        ResetSharedPyramidState();
-        Options_::TearDown();
-    }
-};
+using Pyramid = Options_;
 
 int TotalCards(const SOLITAIRE_GAME &game)
 {
@@ -190,7 +178,7 @@ TEST_F(Canfield, TheFirstCardSetsTheFoundationsRank)
     EXPECT_TRUE(c.waste->IsEmpty());
     ASSERT_EQ(c.foundations[0]->Count(), 1);
     const int base = c.foundations[0]->cards.front().rank;
-    EXPECT_EQ(FoundationFirstCard.rank, base);
+    EXPECT_EQ(c.game.playState.FoundationFirstCard.rank, base);
 
     // an empty foundation takes the base rank in any suit, nothing else
     CARD_LIST other{CARD{(base + 1) % 13, SUIT_HEARTS, true, false}};
@@ -440,7 +428,7 @@ TEST_F(Pyramid, IsWonWhenAllFiftyTwoCardsAreDiscarded)
         p.pyramid->cards = CARD_LIST(28, BLANK_CARD);
         p.pyramid->cards[27] = Card("6H");
         p.waste->cards = cardLeft ? Cards("7S 5C") : Cards("7S");
-        PyramidDiscards = CARD_LIST(cardLeft ? 49 : 50, Card("AS"));
+        p.game.playState.PyramidDiscards = CARD_LIST(cardLeft ? 49 : 50, Card("AS"));
         EXPECT_FALSE(p.game.IsWon());
         EXPECT_TRUE(p.game.MoveCards(p.waste, p.pyramid, 0, 27));
         EXPECT_EQ(p.game.Score(), cardLeft ? 51 : 52);

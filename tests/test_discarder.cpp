@@ -9,19 +9,10 @@
 #include "game_builder.h"
 
 namespace {
-// Every test starts and ends with no discarded cards.
 struct DiscarderTest : ::testing::Test {
     OPTIONS saved = Options;
-    void SetUp() override
-    {
-        ResetSharedDiscarderState();
-        Options.leftButtonSelectsCard = false;
-    }
-    void TearDown() override
-    {
-        ResetSharedDiscarderState();
-        Options = saved;
-    }
+    void SetUp() override { Options.leftButtonSelectsCard = false; }
+    void TearDown() override { Options = saved; }
 };
 
 const BUILD_RANKSUIT SMALLER_SAME_SUIT{BUILD_SMALLER_RANK, 1, false, BUILD_SAME_SUIT};
@@ -55,22 +46,6 @@ std::string Marked(const SOLITAIRE_OBJECT *pile)
     }
     return s;
 }
-
-// A discarder that counts the states it hands to the undo history and the states given back.
-struct COUNTING_DISCARDER : DISCARDER {
-    mutable int saved = 0;
-    int freed = 0;
-    std::unique_ptr<UNDO_STATE> SaveUndoState() const override
-    {
-        ++saved;
-        return DISCARDER::SaveUndoState();
-    }
-    void FreeUndoState(std::unique_ptr<UNDO_STATE> state) override
-    {
-        ++freed;
-        DISCARDER::FreeUndoState(std::move(state));
-    }
-};
 
 struct DISCARDER_GAME {
     SOLITAIRE_GAME game;
@@ -150,31 +125,36 @@ TEST_F(DiscarderTest, CanAcceptASingleCardThatMakesARuleWithTheTopCard)
 
 TEST_F(DiscarderTest, ADroppedCardIsDiscarded)
 {
+    SOLITAIRE_GAME game;
     // on an empty pile the card is kept
     DISCARDER empty;
+    empty.game = &game;
     empty.ReceiveDroppedCards(Cards("KD"));
     EXPECT_EQ(Codes(&empty), "KD");
-    EXPECT_TRUE(DiscardedCards.empty());
+    EXPECT_TRUE(game.playState.DiscardedCards.empty());
 
     PILE_LIST none;
     for (bool all : {false, true}) {
-        ResetSharedDiscarderState();
-        DiscardedCards = Cards("AS");
+        game.ResetPlayState();
+        game.playState.DiscardedCards = Cards("AS");
         DISCARDER d;
+        d.game = &game;
         d.rules.items[0].discardAll = all;
         d.cards = Cards("9H 2C");
         ASSERT_TRUE(d.CanAccept(Cards("5H"), none));
         d.ReceiveDroppedCards(Cards("5H"));
         EXPECT_EQ(Codes(&d), all ? "2C" : "9H 2C");
-        EXPECT_EQ(Codes(DiscardedCards), all ? "9H 5H AS" : "5H AS");
+        EXPECT_EQ(Codes(game.playState.DiscardedCards), all ? "9H 5H AS" : "5H AS");
     }
 }
 
 TEST_F(DiscarderTest, TheRememberedRuleIsForgottenWithItsRules)
 {
+    SOLITAIRE_GAME game;
     PILE_LIST none;
     DISCARDER keeper; // its rule discards the single dropped card only
     DISCARDER d;
+    keeper.game = d.game = &game;
     d.rules.items[0].discardAll = true;
     d.cards = Cards("9H");
     ASSERT_TRUE(d.CanAccept(Cards("5H"), none));
@@ -194,7 +174,7 @@ TEST_F(DiscarderTest, TheRememberedRuleIsForgottenWithItsRules)
     EXPECT_EQ(d.lastMatchedRule, nullptr);
     d.ReceiveDroppedCards(Cards("4H"));
     EXPECT_EQ(Codes(&d), "9H");
-    EXPECT_EQ(Codes(DiscardedCards), "4H 5H");
+    EXPECT_EQ(Codes(game.playState.DiscardedCards), "4H 5H");
 }
 
 TEST_F(DiscarderTest, DropsAndRightClicksThroughTheGame)
@@ -209,7 +189,7 @@ TEST_F(DiscarderTest, DropsAndRightClicksThroughTheGame)
     ASSERT_TRUE(g.game.MoveCards(t, g.d[0], 1, 0));
     EXPECT_EQ(Codes(t), "3C");
     EXPECT_EQ(Codes(g.d[0]), "9H");
-    EXPECT_EQ(Codes(DiscardedCards), "5H");
+    EXPECT_EQ(Codes(g.game.playState.DiscardedCards), "5H");
     EXPECT_TRUE(t->redrawAll);
     EXPECT_TRUE(g.d[0]->redrawAll);
     EXPECT_EQ(g.game.undoList.Count(), 1);
@@ -222,7 +202,7 @@ TEST_F(DiscarderTest, DropsAndRightClicksThroughTheGame)
     // and from one discarder to another that discards it
     g.d[2]->cards = Cards("2C");
     ASSERT_TRUE(g.game.PlayToBestPile(g.d[2])) << "2C follows 3C on the second discarder";
-    EXPECT_EQ(Codes(DiscardedCards), "2C 5H");
+    EXPECT_EQ(Codes(g.game.playState.DiscardedCards), "2C 5H");
     EXPECT_TRUE(g.d[2]->IsEmpty());
 
     ASSERT_TRUE(g.game.Undo());
@@ -232,7 +212,7 @@ TEST_F(DiscarderTest, DropsAndRightClicksThroughTheGame)
     EXPECT_EQ(Codes(g.d[0]), "9H");
     EXPECT_TRUE(g.d[1]->IsEmpty());
     EXPECT_EQ(Codes(g.d[2]), "2C");
-    EXPECT_TRUE(DiscardedCards.empty());
+    EXPECT_TRUE(g.game.playState.DiscardedCards.empty());
 }
 
 TEST_F(DiscarderTest, SelectingCardsAcrossPiles)
@@ -264,7 +244,6 @@ TEST_F(DiscarderTest, SelectingCardsAcrossPiles)
         {{"AD", "2H", "3S"}, {0, 1, 2}, upFromAce, {"AD*", "2H*", "3S*"}, "", 3, 0, "a run the wrong way"},
     };
     for (const CASE &c : cases) {
-        ResetSharedDiscarderState();
         DISCARDER_GAME g;
         for (int i = 0; i < 3; ++i) {
             g.d[i]->cards = Cards(c.piles[std::size_t(i)]);
@@ -274,7 +253,7 @@ TEST_F(DiscarderTest, SelectingCardsAcrossPiles)
             EXPECT_TRUE(ClickTop(g.game, g.d[pile])) << c.why;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Marked(g.d[i]), c.after[std::size_t(i)]) << c.why << ", pile " << i;
-        EXPECT_EQ(Codes(DiscardedCards), c.discarded) << c.why;
+        EXPECT_EQ(Codes(g.game.playState.DiscardedCards), c.discarded) << c.why;
         EXPECT_EQ(g.game.selection.Count(), c.selected) << c.why;
         EXPECT_EQ(g.game.undoList.Count(), c.steps) << c.why;
     }
@@ -288,7 +267,7 @@ TEST_F(DiscarderTest, OnlyTheClickedPilesRulesCount)
     g.d[1]->rules.items = {AddsTo(2, 99)};
     ASSERT_TRUE(ClickTop(g.game, g.d[0]));
     ASSERT_TRUE(ClickTop(g.game, g.d[1]));
-    EXPECT_TRUE(DiscardedCards.empty()) << "the first pile's rule would have taken the pair";
+    EXPECT_TRUE(g.game.playState.DiscardedCards.empty()) << "the first pile's rule would have taken the pair";
     EXPECT_EQ(g.game.selection.Count(), 2);
 }
 
@@ -314,18 +293,18 @@ TEST_F(DiscarderTest, UnselectingAndUndoing)
 
     // a discard, then undone: every pile that took part is back unselected, the discards too
     ASSERT_TRUE(ClickTop(g.game, g.d[2])); // unselect the King again
-    DiscardedCards = Cards("QD");
+    g.game.playState.DiscardedCards = Cards("QD");
     ASSERT_TRUE(ClickTop(g.game, g.d[0]));
     ASSERT_TRUE(ClickTop(g.game, g.d[1]));
     EXPECT_EQ(Marked(g.d[0]), "8C");
     EXPECT_EQ(Marked(g.d[1]), "5H");
-    EXPECT_EQ(Codes(DiscardedCards), "9H QD");
+    EXPECT_EQ(Codes(g.game.playState.DiscardedCards), "9H QD");
     ASSERT_EQ(g.game.undoList.Count(), 1);
     EXPECT_EQ(g.game.undoList.front().objects.size(), 2u);
     ASSERT_TRUE(g.game.Undo());
     EXPECT_EQ(Marked(g.d[0]), "9H 8C");
     EXPECT_EQ(Marked(g.d[1]), "5H");
-    EXPECT_EQ(Codes(DiscardedCards), "QD");
+    EXPECT_EQ(Codes(g.game.playState.DiscardedCards), "QD");
     EXPECT_TRUE(g.game.selection.empty());
 }
 
@@ -346,13 +325,13 @@ TEST_F(DiscarderTest, ASelectedCardThatLeftItsPileIsNotDiscarded)
     ASSERT_TRUE(ClickTop(g.game, g.d[1]));
     EXPECT_EQ(Marked(g.d[0]), "8C");
     EXPECT_EQ(Marked(g.d[1]), "5D*");
-    EXPECT_TRUE(DiscardedCards.empty());
+    EXPECT_TRUE(g.game.playState.DiscardedCards.empty());
     ASSERT_EQ(g.game.selection.Count(), 1);
     EXPECT_EQ(g.game.selection.front().object, g.d[1]);
 
     // selecting the 8 now is a real pair
     ASSERT_TRUE(ClickTop(g.game, g.d[0]));
-    EXPECT_EQ(Codes(DiscardedCards), "5D 8C");
+    EXPECT_EQ(Codes(g.game.playState.DiscardedCards), "5D 8C");
     EXPECT_TRUE(g.d[0]->IsEmpty());
     EXPECT_TRUE(g.d[1]->IsEmpty());
 }
@@ -373,7 +352,7 @@ TEST_F(DiscarderTest, SelectCardKeepsOnlyEntriesThatNameASelectedCardInPlay)
 
     CARD_SELECTION selection{{g.d[0], 0, 0}, {&outside, 0, 0}, {g.d[1], 3, 0}, {g.d[1], 0, 0}, {g.d[1], 0, 0}};
     ASSERT_TRUE(g.d[2]->SelectCard(0, selection));
-    EXPECT_EQ(Codes(DiscardedCards), "QD AH");
+    EXPECT_EQ(Codes(g.game.playState.DiscardedCards), "QD AH");
     EXPECT_EQ(Codes(g.d[0]), "8C");
     EXPECT_EQ(Codes(&outside), "4S");
     EXPECT_TRUE(g.d[1]->IsEmpty()) << "one card taken from it, not two";
@@ -391,49 +370,48 @@ TEST_F(DiscarderTest, EveryDiscarderSharesTheDiscards)
     b->cards = Cards("JS");
     a->ReceiveDroppedCards(Cards("5H"));
     b->ReceiveDroppedCards(Cards("TS"));
-    EXPECT_EQ(Codes(DiscardedCards), "TS 5H");
+    EXPECT_EQ(Codes(game.playState.DiscardedCards), "TS 5H");
     EXPECT_EQ(a->ScoredCards(), 2);
     EXPECT_EQ(silent->ScoredCards(), 0);
     EXPECT_EQ(game.Score(), 4) << "each holding discarder counts the one list";
 
     silent->ClearCards();
-    EXPECT_TRUE(DiscardedCards.empty());
+    EXPECT_TRUE(game.playState.DiscardedCards.empty());
     EXPECT_EQ(Codes(a), "9H");
-    DiscardedCards = Cards("2H");
-    ResetSharedDiscarderState();
-    EXPECT_TRUE(DiscardedCards.empty());
+    game.playState.DiscardedCards = Cards("2H");
+    game.ResetPlayState();
+    EXPECT_TRUE(game.playState.DiscardedCards.empty());
 }
 
-TEST_F(DiscarderTest, EveryUndoStateIsReleasedOnce)
+// An undo step keeps the discards once, as they were when it first saved a discarder.
+TEST_F(DiscarderTest, AnUndoStepKeepsTheDiscardsOnce)
 {
     SOLITAIRE_GAME game;
-    auto *a = AddPile<COUNTING_DISCARDER>(game, 0, 0);
-    auto *b = AddPile<COUNTING_DISCARDER>(game, 100, 0);
+    DISCARDER *a = AddPile<DISCARDER>(game, 0, 0);
+    DISCARDER *b = AddPile<DISCARDER>(game, 100, 0);
     a->cards = Cards("9H");
     b->cards = Cards("5H");
+    CARD_LIST &discarded = game.playState.DiscardedCards;
 
     ASSERT_TRUE(ClickTop(game, a)); // only selects: its step is dropped
-    EXPECT_EQ(a->saved, 1);
-    EXPECT_EQ(a->freed, 1);
-    ASSERT_TRUE(ClickTop(game, b)); // completes the discard: b and then a are saved
-    EXPECT_EQ(a->saved, 2);
-    EXPECT_EQ(b->saved, 1);
-    EXPECT_EQ(a->freed + b->freed, 1);
+    EXPECT_TRUE(game.undoList.empty());
+    ASSERT_TRUE(ClickTop(game, b)); // completes the discard: b and then a are saved, the list once
+    ASSERT_EQ(game.undoList.Count(), 1);
+    EXPECT_EQ(game.undoList.front().objects.size(), 2u);
+    EXPECT_EQ(game.undoList.front().keptParts, PLAY_STATE_DISCARDED_CARDS);
+    EXPECT_EQ(Codes(discarded), "9H");
     ASSERT_TRUE(game.Undo());
-    EXPECT_EQ(a->freed, 2);
-    EXPECT_EQ(b->freed, 1);
-    EXPECT_TRUE(DiscardedCards.empty());
+    EXPECT_TRUE(discarded.empty());
 
-    // a saved state is a snapshot: later discards do not reach it
+    // a kept list is a snapshot: later discards do not reach it
     game.BeginUndo(a);
-    DiscardedCards = Cards("7C");
+    discarded = Cards("7C");
     game.BeginUndo(b);
-    DiscardedCards.clear();
+    discarded.clear();
     ASSERT_TRUE(game.Undo());
-    EXPECT_EQ(Codes(DiscardedCards), "7C");
-    game.undoList.clear();
-    EXPECT_EQ(a->saved, a->freed);
-    EXPECT_EQ(b->saved, b->freed);
+    EXPECT_EQ(Codes(discarded), "7C");
+    ASSERT_TRUE(game.Undo());
+    EXPECT_TRUE(discarded.empty());
 }
 
 TEST_F(DiscarderTest, CopyFromCopiesEverySetting)
@@ -599,7 +577,7 @@ TEST_F(DiscarderTest, ABaronessGameIsDealtAndWon)
     for (int i = 0; i < 5; ++i)
         d[i]->cards = Cards(piles[i]);
     stock->cards = Cards("tc 5s 9d 3h 4h");
-    DiscardedCards.clear();
+    game.playState.DiscardedCards.clear();
     CARD_LIST all;
     game.deck.BuildShuffled(all);
     for (const CARD &c : all) {
@@ -607,9 +585,9 @@ TEST_F(DiscarderTest, ABaronessGameIsDealtAndWon)
         for (DISCARDER *p : d)
             inPlay |= std::any_of(p->cards.begin(), p->cards.end(), [&](const CARD &s) { return s.Matches(c); });
         if (!inPlay)
-            DiscardedCards.push_back(c);
+            game.playState.DiscardedCards.push_back(c);
     }
-    ASSERT_EQ(DiscardedCards.Count(), 41);
+    ASSERT_EQ(game.playState.DiscardedCards.Count(), 41);
     game.undoList.clear();
     EXPECT_FALSE(game.IsWon());
 
@@ -642,5 +620,5 @@ TEST_F(DiscarderTest, ABaronessGameIsDealtAndWon)
     }
     EXPECT_EQ(Codes(d[1]), "AH 8S");
     EXPECT_EQ(Codes(stock), "tc 5s 9d 3h 4h");
-    EXPECT_EQ(DiscardedCards.Count(), 41);
+    EXPECT_EQ(game.playState.DiscardedCards.Count(), 41);
 }

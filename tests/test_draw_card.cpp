@@ -193,7 +193,6 @@ TEST_F(DrawCardTest, TheDrawnCardPlaysOnAsASingleCard)
     EXPECT_FALSE(game.MoveCards(tableau, draw, 0, 0));
     EXPECT_FALSE(game.PlayToBestPile(tableau));
     EXPECT_EQ(Codes(tableau), "5H");
-    ResetSharedFoundationState();
 }
 
 TEST_F(DrawCardTest, ACardDrawnFromACellLeavesItsCellEmpty)

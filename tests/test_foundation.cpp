@@ -5,10 +5,11 @@
 #include "game_builder.h"
 
 namespace {
-// Every test starts with no first foundation card recorded.
+// Every test plays one game; the foundations made on their own belong to it too, so that they
+// record its first foundation card.
 struct FoundationTest : ::testing::Test {
-    void SetUp() override { ResetSharedFoundationState(); }
-    void TearDown() override { ResetSharedFoundationState(); }
+    SOLITAIRE_GAME game;
+    PLAY_STATE &state = game.playState;
 };
 
 // The thirteen cards of a suit as a dropped run, King on top, Ace lowest.
@@ -54,13 +55,12 @@ TEST_F(FoundationTest, Defaults)
     EXPECT_FALSE(f.mustPlayCard.faceUp);
     EXPECT_FALSE(f.mustPlayCardActive);
     EXPECT_EQ(f.dealList.Count(), 0);
-    EXPECT_FALSE(FoundationFirstCardRecorded());
-    EXPECT_EQ(FoundationFirstCard.suit, SUIT_NONE);
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
+    EXPECT_EQ(state.FoundationFirstCard.suit, SUIT_NONE);
 }
 
 TEST_F(FoundationTest, NothingLeavesAFoundationAndItScoresItsCards)
 {
-    SOLITAIRE_GAME game;
     FOUNDATION *a = AddPile<FOUNDATION>(game, 0, 0);
     FOUNDATION *b = AddPile<FOUNDATION>(game, 100, 0);
     a->cards = Cards("3H 2H AH");
@@ -139,10 +139,11 @@ TEST_F(FoundationTest, CanAccept)
     };
     PILE_LIST none;
     for (const CASE &c : cases) {
-        ResetSharedFoundationState();
+        game.ResetPlayState();
         if (*c.first)
-            FoundationFirstCard = Card(c.first);
+            state.FoundationFirstCard = Card(c.first);
         FOUNDATION f;
+        f.game = &game;
         f.cards = Cards(c.pile);
         f.buildSequence.rankRelation = std::uint8_t(c.relation);
         f.mustPlayWholeSuit = c.wholeSuit;
@@ -157,7 +158,6 @@ TEST_F(FoundationTest, CanAccept)
 
 TEST_F(FoundationTest, TheFirstCardSetsTheRankOfEveryFoundation)
 {
-    SOLITAIRE_GAME game;
     FOUNDATION *f[3];
     for (int i = 0; i < 3; ++i) {
         f[i] = AddPile<FOUNDATION>(game, 100 * i, 0);
@@ -165,11 +165,11 @@ TEST_F(FoundationTest, TheFirstCardSetsTheRankOfEveryFoundation)
     }
     EXPECT_TRUE(f[1]->CanAccept(Cards("9C"), game.objects));
     f[1]->ReceiveDroppedCards(Cards("9C"));
-    EXPECT_EQ(Code(FoundationFirstCard), "9C");
+    EXPECT_EQ(Code(state.FoundationFirstCard), "9C");
     EXPECT_TRUE(f[0]->CanAccept(Cards("9H"), game.objects));
     EXPECT_FALSE(f[0]->CanAccept(Cards("AH"), game.objects));
     f[0]->ReceiveDroppedCards(Cards("9H"));
-    EXPECT_EQ(Code(FoundationFirstCard), "9C"); // only the first is recorded
+    EXPECT_EQ(Code(state.FoundationFirstCard), "9C"); // only the first is recorded
     // the builds then go on by the rule
     EXPECT_TRUE(f[1]->CanAccept(Cards("TC"), game.objects));
     EXPECT_FALSE(f[1]->CanAccept(Cards("9S"), game.objects));
@@ -179,71 +179,78 @@ TEST_F(FoundationTest, EveryWayOntoAFoundationRecordsTheFirstCard)
 {
     // a foundation without the setting records for the others all the same
     FOUNDATION plain;
+    plain.game = &game;
     CARD_LIST dropped = Cards("3D 4S");
     dropped[1].selected = true;
     plain.ReceiveDroppedCards(dropped);
     EXPECT_EQ(Codes(&plain), "3D 4S");
-    EXPECT_EQ(Code(FoundationFirstCard), "4S"); // the lowest card, which lands first
-    EXPECT_TRUE(FoundationFirstCard.selected);  // copied whole
+    EXPECT_EQ(Code(state.FoundationFirstCard), "4S"); // the lowest card, which lands first
+    EXPECT_TRUE(state.FoundationFirstCard.selected);  // copied whole
 
-    ResetSharedFoundationState();
+    game.ResetPlayState();
     FOUNDATION one;
+    one.game = &game;
     one.ReceiveCard(Card("8h"));
     EXPECT_EQ(Codes(&one), "8h");
-    EXPECT_EQ(Code(FoundationFirstCard), "8h");
-    EXPECT_FALSE(FoundationFirstCard.faceUp);
+    EXPECT_EQ(Code(state.FoundationFirstCard), "8h");
+    EXPECT_FALSE(state.FoundationFirstCard.faceUp);
 
     // a stock turning cards onto it records nothing
-    ResetSharedFoundationState();
+    game.ResetPlayState();
     one.AddCard(Card("9H"));
-    EXPECT_FALSE(FoundationFirstCardRecorded());
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
 
     // nor does an empty drop, and it changes nothing
     one.ReceiveDroppedCards(CARD_LIST{});
-    EXPECT_FALSE(FoundationFirstCardRecorded());
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
     EXPECT_EQ(one.Count(), 2);
 }
 
 TEST_F(FoundationTest, ClearingAnyFoundationForgetsTheFirstCard)
 {
     FOUNDATION a, b;
+    a.game = b.game = &game;
     a.ReceiveCard(Card("5S"));
     b.ClearCards();
-    EXPECT_FALSE(FoundationFirstCardRecorded());
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
     EXPECT_EQ(a.Count(), 1);
 
     // deleting a foundation does not
     a.ReceiveCard(Card("6S"));
-    { FOUNDATION gone; }
-    EXPECT_EQ(Code(FoundationFirstCard), "6S");
-    FoundationFirstCard = Card("7S");
-    ResetSharedFoundationState();
-    EXPECT_EQ(FoundationFirstCard.suit, SUIT_NONE);
+    {
+        FOUNDATION gone;
+        gone.game = &game;
+    }
+    EXPECT_EQ(Code(state.FoundationFirstCard), "6S");
+    state.FoundationFirstCard = Card("7S");
+    game.ResetPlayState();
+    EXPECT_EQ(state.FoundationFirstCard.suit, SUIT_NONE);
 }
 
 TEST_F(FoundationTest, DealPlaysTheDealtCardsOnOneByOne)
 {
     FOUNDATION f;
+    f.game = &game;
     f.dealList.items.emplace_back(1, ANY_CARD, DEAL_CARDS_UP);
     f.dealList.items.emplace_back(1, ANY_CARD, DEAL_CARDS_UP);
     CARD_LIST deck = Cards("as 2s 3s");
     f.Deal(deck);
     // the rules put 2S on AS; played on one by one, the first dealt ends on top
     EXPECT_EQ(Codes(&f), "AS 2S");
-    EXPECT_EQ(Code(FoundationFirstCard), "2S");
+    EXPECT_EQ(Code(state.FoundationFirstCard), "2S");
     EXPECT_EQ(Codes(deck), "3s");
 
     // no rules: nothing dealt, nothing recorded
-    ResetSharedFoundationState();
+    game.ResetPlayState();
     FOUNDATION empty;
+    empty.game = &game;
     empty.Deal(deck);
     EXPECT_TRUE(empty.IsEmpty());
-    EXPECT_FALSE(FoundationFirstCardRecorded());
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
 }
 
 TEST_F(FoundationTest, TheGameDealsFoundationsFirstAndForgetsThePreviousGame)
 {
-    SOLITAIRE_GAME game;
     TABLEAU *tableau = AddPile<TABLEAU>(game, 0, 200);
     tableau->dealList.items.emplace_back(1, Card("7H"), DEAL_SPECIFIC_CARD);
     FOUNDATION *none = AddPile<FOUNDATION>(game, 0, 0);
@@ -254,12 +261,12 @@ TEST_F(FoundationTest, TheGameDealsFoundationsFirstAndForgetsThePreviousGame)
     for (FOUNDATION *f : {none, sevens, nines})
         f->firstCardSetsRank = true;
 
-    FoundationFirstCard = Card("KD"); // left from an earlier game
+    state.FoundationFirstCard = Card("KD"); // left from an earlier game
     game.Deal();
     EXPECT_EQ(Codes(sevens), "7H");
     EXPECT_EQ(Codes(nines), "9C");
     EXPECT_TRUE(tableau->IsEmpty()); // the only Seven of Hearts went to the foundation
-    EXPECT_EQ(Code(FoundationFirstCard), "7H");
+    EXPECT_EQ(Code(state.FoundationFirstCard), "7H");
     EXPECT_TRUE(none->CanAccept(Cards("7S"), game.objects));
     EXPECT_FALSE(none->CanAccept(Cards("KD"), game.objects));
     EXPECT_EQ(game.Score(), 2);
@@ -267,14 +274,13 @@ TEST_F(FoundationTest, TheGameDealsFoundationsFirstAndForgetsThePreviousGame)
 
 TEST_F(FoundationTest, UndoingTheFirstCardFreesIt)
 {
-    SOLITAIRE_GAME game;
     FOUNDATION *f = AddPile<FOUNDATION>(game, 0, 0);
     f->firstCardSetsRank = true;
     game.BeginUndo(f);
     f->ReceiveDroppedCards(Cards("6C"));
     EXPECT_TRUE(game.Undo());
     EXPECT_TRUE(f->IsEmpty());
-    EXPECT_FALSE(FoundationFirstCardRecorded());
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
     EXPECT_TRUE(f->CanAccept(Cards("QH"), game.objects));
 }
 
@@ -403,17 +409,17 @@ TEST_F(FoundationTest, AnOldMustPlayFoundationIsDealtItsCard)
     SIZED_INT_BINARY_FILE in;
     v7.OpenIn(in, 2);
     FOUNDATION f;
+    f.game = &game;
     ASSERT_TRUE(f.ReadSettings(in, 7));
     CARD_LIST deck = Cards("5h 9s ad 2c");
     f.Deal(deck);
     EXPECT_EQ(Codes(&f), "AD");
-    EXPECT_EQ(Code(FoundationFirstCard), "AD");
+    EXPECT_EQ(Code(state.FoundationFirstCard), "AD");
     EXPECT_EQ(Codes(deck), "5h 9s 2c");
 }
 
 TEST_F(FoundationTest, AutoMoveBuildsOnTheRecordedRank)
 {
-    SOLITAIRE_GAME game;
     FOUNDATION *f1 = AddPile<FOUNDATION>(game, 0, 0);
     FOUNDATION *f2 = AddPile<FOUNDATION>(game, 100, 0);
     f1->firstCardSetsRank = f2->firstCardSetsRank = true;
@@ -428,7 +434,7 @@ TEST_F(FoundationTest, AutoMoveBuildsOnTheRecordedRank)
     EXPECT_EQ(Codes(f1), "8S 7S");
     EXPECT_EQ(Codes(f2), "7H");
     EXPECT_EQ(Codes(b), "9D");
-    EXPECT_EQ(Code(FoundationFirstCard), "7S");
+    EXPECT_EQ(Code(state.FoundationFirstCard), "7S");
     // no card comes back off a foundation
     EXPECT_FALSE(game.MoveCards(f1, a, 0, 0));
     EXPECT_FALSE(game.PlayToBestPile(f1));
@@ -436,7 +442,7 @@ TEST_F(FoundationTest, AutoMoveBuildsOnTheRecordedRank)
     // undone one move at a time: the record goes only with the last foundation card
     EXPECT_TRUE(game.Undo());
     EXPECT_TRUE(game.Undo());
-    EXPECT_TRUE(FoundationFirstCardRecorded());
+    EXPECT_TRUE(state.FoundationFirstCardRecorded());
     EXPECT_TRUE(game.Undo());
-    EXPECT_FALSE(FoundationFirstCardRecorded());
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
 }

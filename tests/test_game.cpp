@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/discarder.h"
+#include "engine/foundation.h"
+#include "engine/pyramid.h"
 #include "game_builder.h"
 #include "picture_env.h"
 #include "platform/canvas.h"
@@ -182,4 +185,59 @@ TEST(Game, ClassicLayoutDeals)
             EXPECT_FALSE(t->cards[j].faceUp);
     }
     EXPECT_EQ(classic.stock->Count(), 52 - 28);
+}
+
+// Each game keeps its own play state: what the foundations, discarders and pyramids of one
+// game record, and its deal and undo, leave another game's alone.
+TEST(Game, TwoGamesShareNoPlayState)
+{
+    struct BOARD {
+        SOLITAIRE_GAME game;
+        FOUNDATION *foundation;
+        DISCARDER *discarder;
+        PYRAMID *pyramid;
+        TABLEAU *tableau;
+        BOARD()
+        {
+            foundation = AddPile<FOUNDATION>(game, 0, 0);
+            foundation->firstCardSetsRank = true;
+            discarder = AddPile<DISCARDER>(game, 100, 0);
+            discarder->rules.items = {DISCARD_RULE(DISCARD_N_ADD_TO_SUM, 2, 14, ANY_CARD, BUILD_RANKSUIT{}, true)};
+            pyramid = AddPile<PYRAMID>(game, 200, 0);
+            pyramid->visibleCount = 1;
+            pyramid->cards = Cards("KH");
+            tableau = AddPile<TABLEAU>(game, 300, 0);
+        }
+    } a, b;
+    a.tableau->cards = Cards("9C 5H");
+    a.discarder->cards = Cards("9H");
+    ASSERT_TRUE(a.game.MoveCards(a.tableau, a.foundation, 1, 0));
+    ASSERT_TRUE(a.game.MoveCards(a.tableau, a.discarder, 0, 0));
+    ASSERT_TRUE(a.game.MoveCards(a.pyramid, a.pyramid, 0, 0));
+    EXPECT_EQ(Codes(CARD_LIST{a.game.playState.FoundationFirstCard}), "9C");
+    EXPECT_EQ(Codes(a.game.playState.DiscardedCards), "9H 5H");
+    EXPECT_EQ(Codes(a.game.playState.PyramidDiscards), "KH");
+
+    EXPECT_FALSE(b.game.playState.FoundationFirstCardRecorded());
+    EXPECT_TRUE(b.game.playState.DiscardedCards.empty());
+    EXPECT_TRUE(b.game.playState.PyramidDiscards.empty());
+    EXPECT_TRUE(b.foundation->CanAccept(Cards("AS"), b.game.objects)) << "a's first card sets no rank here";
+
+    // b's moves, undo, deal and clearing leave a's state alone
+    b.tableau->cards = Cards("7D");
+    ASSERT_TRUE(b.game.MoveCards(b.tableau, b.foundation, 0, 0));
+    ASSERT_TRUE(b.game.MoveCards(b.pyramid, b.pyramid, 0, 0));
+    ASSERT_TRUE(b.game.Undo());
+    b.game.ClearAll();
+    b.game.Deal();
+    EXPECT_EQ(Codes(CARD_LIST{a.game.playState.FoundationFirstCard}), "9C");
+    EXPECT_EQ(Codes(a.game.playState.DiscardedCards), "9H 5H");
+    EXPECT_EQ(Codes(a.game.playState.PyramidDiscards), "KH");
+
+    // and a's undo gives back only its own
+    ASSERT_TRUE(a.game.Undo());
+    ASSERT_TRUE(a.game.Undo());
+    EXPECT_TRUE(a.game.playState.DiscardedCards.empty());
+    EXPECT_TRUE(a.game.playState.PyramidDiscards.empty());
+    EXPECT_EQ(Codes(a.discarder), "9H");
 }

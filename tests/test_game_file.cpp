@@ -392,9 +392,9 @@ TEST_F(GameFileTest, RefusesVersionsItCannotRead)
     }
 }
 
-// A loaded game starts afresh: what the piles of a kind share in play is cleared by a whole
-// load, and left to the game still played when a load fails.
-TEST_F(GameFileTest, OnlyAWholeLoadClearsWhatThePilesShare)
+// A loaded game starts afresh: its play state is cleared by a whole load, and left as it was
+// when a load fails.
+TEST_F(GameFileTest, OnlyAWholeLoadClearsThePlayState)
 {
     BYTES whole, cut;
     Header23(whole, 1);
@@ -404,16 +404,19 @@ TEST_F(GameFileTest, OnlyAWholeLoadClearsWhatThePilesShare)
     const CARD first{RANK_7, SUIT_HEARTS, true, false};
     for (const auto &[bytes, loads] : {std::pair{cut.str(), false}, std::pair{std::string("\x18\x00", 2), false},
                                        std::pair{whole.str(), true}}) {
-        FoundationFirstCard = first;
         SOLITAIRE_GAME game;
+        game.playState.FoundationFirstCard = first;
+        game.playState.DiscardedCards = Cards("AS");
+        game.playState.PyramidDiscards = Cards("2S 3S");
         EXPECT_EQ(LoadBytes(game, bytes), loads);
-        EXPECT_EQ(FoundationFirstCardRecorded(), !loads);
+        EXPECT_EQ(game.playState.FoundationFirstCardRecorded(), !loads);
+        EXPECT_EQ(Codes(game.playState.DiscardedCards), loads ? "" : "AS");
+        EXPECT_EQ(Codes(game.playState.PyramidDiscards), loads ? "" : "2S 3S");
     }
-    FoundationFirstCard = first;
     SOLITAIRE_GAME game;
+    game.playState.FoundationFirstCard = first;
     EXPECT_FALSE(game.Load(Path("missing.tsl")));
-    EXPECT_TRUE(FoundationFirstCardRecorded());
-    ResetSharedPileState();
+    EXPECT_TRUE(game.playState.FoundationFirstCardRecorded());
 }
 
 TEST_F(GameFileTest, AFileThatCannotBeOpenedIsNotLoaded)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/options.h"
 #include "engine/pile_factory.h"
+#include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
 #include "game_builder.h"
 #include "pile_kinds.h"
@@ -43,6 +46,22 @@ TEST_F(PileFactoryTest, MakesEachKindWithItsDefaultsSizedAndScaledForTheGame)
     }
     EXPECT_TRUE(game.objects.empty()); // the caller places the pile
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// The tests' kinds are the kinds of the program's table, each once, and each row is found by
+// its code; the codes of no kind find none.
+TEST_F(PileFactoryTest, TheTestsCoverEveryKindOfTheTable)
+{
+    ASSERT_EQ(PileKinds().size(), std::size(PILE_KINDS));
+    for (const PILE_KIND &row : PILE_KINDS) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FindPileKind(row.code), &row);
+        EXPECT_EQ(std::count_if(PileKinds().begin(), PileKinds().end(),
+                                [&row](const KIND_CASE &k) { return k.kind == row.code; }),
+                  1);
+    }
+    for (const int code : {int(KIND_NONE), int(KIND_COUNT), -1, 127})
+        EXPECT_EQ(FindPileKind(code), nullptr) << code;
 }
 
 TEST_F(PileFactoryTest, ACodeOfNoKindMakesNothingAndSaysSo)

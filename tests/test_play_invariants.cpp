@@ -25,8 +25,8 @@ std::vector<std::string> Position(const SOLITAIRE_GAME &game)
             s += c.selected ? '*' : '.';
         piles.push_back(s);
     }
-    piles.push_back(Codes(DiscardedCards));
-    piles.push_back(Codes(PyramidDiscards));
+    piles.push_back(Codes(game.playState.DiscardedCards));
+    piles.push_back(Codes(game.playState.PyramidDiscards));
     return piles;
 }
 
@@ -37,7 +37,7 @@ std::map<std::pair<int, int>, int> Census(const SOLITAIRE_GAME &game)
         for (const CARD &c : p->cards)
             if (!c.IsBlank())
                 ++seen[{c.rank, c.suit}];
-    for (const CARD_LIST *outOfPlay : {&DiscardedCards, &PyramidDiscards})
+    for (const CARD_LIST *outOfPlay : {&game.playState.DiscardedCards, &game.playState.PyramidDiscards})
         for (const CARD &c : *outOfPlay)
             ++seen[{c.rank, c.suit}];
     return seen;
@@ -344,10 +344,10 @@ long long RealScore(const SOLITAIRE_GAME &game)
             total += p->ScoredCards();
             break;
         case KIND_DISCARDER:
-            total += static_cast<const DISCARDER *>(p)->holdsDiscards ? DiscardedCards.Count() : 0;
+            total += static_cast<const DISCARDER *>(p)->holdsDiscards ? game.playState.DiscardedCards.Count() : 0;
             break;
         case KIND_PYRAMID:
-            total += static_cast<const PYRAMID *>(p)->holdsDiscards ? PyramidDiscards.Count() : 0;
+            total += static_cast<const PYRAMID *>(p)->holdsDiscards ? game.playState.PyramidDiscards.Count() : 0;
             break;
         default:
             break;

@@ -9,11 +9,7 @@
 #include "game_builder.h"
 
 namespace {
-// Every test starts and ends with no removed cards.
-struct PyramidTest : ::testing::Test {
-    void SetUp() override { ResetSharedPyramidState(); }
-    void TearDown() override { ResetSharedPyramidState(); }
-};
+struct PyramidTest : ::testing::Test {};
 
 // Cells written as cards, cell 0 first, "--" for an empty cell.
 CARD_LIST Cells(const std::string &codes)
@@ -41,22 +37,6 @@ std::string Cover(const PYRAMID &p)
         s += p.cards[i].IsBlank() ? '-' : p.IsCovered(i) ? 'c' : 'f';
     return s;
 }
-
-// A pyramid that counts the states it hands to the undo history and the states given back to it.
-struct COUNTING_PYRAMID : PYRAMID {
-    mutable int saved = 0;
-    int freed = 0;
-    std::unique_ptr<UNDO_STATE> SaveUndoState() const override
-    {
-        ++saved;
-        return PYRAMID::SaveUndoState();
-    }
-    void FreeUndoState(std::unique_ptr<UNDO_STATE> state) override
-    {
-        ++freed;
-        PYRAMID::FreeUndoState(std::move(state));
-    }
-};
 
 void Unmark(SOLITAIRE_GAME &game)
 {
@@ -202,17 +182,18 @@ TEST_F(PyramidTest, CanPlaceAtTestsTheRanksAndSuitsOfAPair)
 TEST_F(PyramidTest, APairLeavesPlay)
 {
     for (bool both : {true, false}) {
-        ResetSharedPyramidState();
+        SOLITAIRE_GAME game;
         PYRAMID p;
+        p.game = &game;
         Arrange(p, 3, GROW_PYRAMID_POINT_DOWN, "AS 2S 3S 4S 5S 7H");
         p.discardBoth = both;
         p.PlaceAt(Card("6C"), 5);
         if (both) {
             EXPECT_EQ(Codes(&p), "AS 2S 3S 4S 5S --");
-            EXPECT_EQ(Codes(PyramidDiscards), "7H 6C"); // the target card removed last
+            EXPECT_EQ(Codes(game.playState.PyramidDiscards), "7H 6C"); // the target card removed last
         } else {
             EXPECT_EQ(Codes(&p), "AS 2S 3S 4S 5S 7H");
-            EXPECT_EQ(Codes(PyramidDiscards), "6C");
+            EXPECT_EQ(Codes(game.playState.PyramidDiscards), "6C");
         }
     }
 }
@@ -244,11 +225,13 @@ TEST_F(PyramidTest, AFreeCardThatMakesTheSumLeavesByAClick)
         EXPECT_EQ(p.CanClickCard(c.cell), c.clicks) << c.why;
     }
 
+    SOLITAIRE_GAME game;
     PYRAMID p;
+    p.game = &game;
     Arrange(p, 3, GROW_PYRAMID_POINT_DOWN, "AS 2S 3S 4S 5S KH");
     p.ClickCard(5);
     EXPECT_EQ(Codes(&p), "AS 2S 3S 4S 5S --");
-    EXPECT_EQ(Codes(PyramidDiscards), "KH");
+    EXPECT_EQ(Codes(game.playState.PyramidDiscards), "KH");
 }
 
 TEST_F(PyramidTest, DealFillsTheTriangle)
@@ -291,17 +274,17 @@ TEST_F(PyramidTest, EveryPyramidSharesTheRemovedCards)
     b->cards = Cells("AD 2D 3D 4D 5D 7C");
     a->ClickCard(5);
     b->PlaceAt(Card("6H"), 5);
-    EXPECT_EQ(Codes(PyramidDiscards), "7C 6H KH");
+    EXPECT_EQ(Codes(game.playState.PyramidDiscards), "7C 6H KH");
     EXPECT_EQ(a->ScoredCards(), 3);
     EXPECT_EQ(silent->ScoredCards(), 0);
     EXPECT_EQ(game.Score(), 6) << "each holding pyramid counts the one list";
 
     silent->ClearCards();
-    EXPECT_TRUE(PyramidDiscards.empty());
+    EXPECT_TRUE(game.playState.PyramidDiscards.empty());
     EXPECT_EQ(a->Count(), 6);
-    PyramidDiscards = Cards("2H");
-    ResetSharedPyramidState();
-    EXPECT_TRUE(PyramidDiscards.empty());
+    game.playState.PyramidDiscards = Cards("2H");
+    game.ResetPlayState();
+    EXPECT_TRUE(game.playState.PyramidDiscards.empty());
 }
 
 TEST_F(PyramidTest, CopyFromCopiesEverySetting)
@@ -398,7 +381,7 @@ TEST_F(PyramidTest, MovesThroughTheGame)
     ASSERT_TRUE(game.MoveCards(w, p, 1, 5));
     EXPECT_EQ(Codes(w), "4H");
     EXPECT_EQ(Codes(p), "KS 2S 7S 6C 8D --");
-    EXPECT_EQ(Codes(PyramidDiscards), "7H 6D");
+    EXPECT_EQ(Codes(game.playState.PyramidDiscards), "7H 6D");
     EXPECT_FALSE(p->redrawAll);
     EXPECT_TRUE(p->IsCardDirty(5));
     EXPECT_TRUE(w->redrawAll);
@@ -419,7 +402,7 @@ TEST_F(PyramidTest, MovesThroughTheGame)
     EXPECT_EQ(Codes(p), "-- 2S -- -- -- --");
     EXPECT_FALSE(p->redrawAll);
     EXPECT_TRUE(p->IsCardDirty(0));
-    EXPECT_EQ(Codes(PyramidDiscards), "KS 7S 6C 7H 6D");
+    EXPECT_EQ(Codes(game.playState.PyramidDiscards), "KS 7S 6C 7H 6D");
     EXPECT_FALSE(game.MoveCards(w, p, 0, 1)) << "4 and 2 make 6";
     EXPECT_FALSE(game.MoveCards(p, p, 1, 1)) << "a Two is no King";
 
@@ -432,56 +415,60 @@ TEST_F(PyramidTest, MovesThroughTheGame)
     EXPECT_EQ(game.undoList.Count(), 4);
     ASSERT_TRUE(game.Undo());
     EXPECT_EQ(Codes(p), "KS 2S -- -- -- --");
-    EXPECT_EQ(Codes(PyramidDiscards), "7S 6C 7H 6D");
+    EXPECT_EQ(Codes(game.playState.PyramidDiscards), "7S 6C 7H 6D");
     ASSERT_TRUE(game.Undo());
     EXPECT_EQ(Codes(p), "KS 2S 7S 6C -- --");
-    EXPECT_EQ(Codes(PyramidDiscards), "7H 6D");
+    EXPECT_EQ(Codes(game.playState.PyramidDiscards), "7H 6D");
     ASSERT_TRUE(game.Undo());
     EXPECT_EQ(Codes(t), "9D");
     ASSERT_TRUE(game.Undo());
     EXPECT_EQ(Codes(p), "KS 2S 7S 6C 8D 7H");
     EXPECT_EQ(Codes(w), "6D 4H");
-    EXPECT_TRUE(PyramidDiscards.empty());
+    EXPECT_TRUE(game.playState.PyramidDiscards.empty());
     EXPECT_FALSE(game.Undo());
 }
 
-TEST_F(PyramidTest, EveryUndoStateIsReleasedOnce)
+// An undo step keeps the removed cards once, as they were when it first saved a pyramid; a
+// step that saves none leaves them alone.
+TEST_F(PyramidTest, AnUndoStepKeepsTheRemovedCardsOnce)
 {
     SOLITAIRE_GAME game;
-    auto *p = AddPile<COUNTING_PYRAMID>(game, 0, 0);
+    PYRAMID *p = AddPile<PYRAMID>(game, 0, 0);
+    PYRAMID *q = AddPile<PYRAMID>(game, 300, 0);
+    TABLEAU *t = AddPile<TABLEAU>(game, 600, 0);
     p->cards = Cells("AS 2S 3S QS 5S KH");
-    PyramidDiscards = Cards("KD");
+    CARD_LIST &removed = game.playState.PyramidDiscards;
+    removed = Cards("KD");
 
     ASSERT_TRUE(game.MoveCards(p, p, 5, 5));
-    EXPECT_EQ(Codes(PyramidDiscards), "KH KD");
-    EXPECT_EQ(p->saved, 1);
-    EXPECT_EQ(p->freed, 0);
+    EXPECT_EQ(Codes(removed), "KH KD");
     ASSERT_TRUE(game.Undo());
-    EXPECT_EQ(Codes(PyramidDiscards), "KD");
-    EXPECT_EQ(p->freed, 1);
+    EXPECT_EQ(Codes(removed), "KD");
 
+    // two pyramids saved in one step: the list as it was when the first was saved
     game.BeginUndo(p);
-    game.DropUndo();
-    EXPECT_EQ(p->freed, 2);
-
-    // a saved state is a snapshot: later removals do not reach it
-    game.BeginUndo(p);
-    PyramidDiscards.push_front(Card("9C"));
-    game.BeginUndo(p);
-    PyramidDiscards.clear();
+    removed.push_front(Card("9C"));
+    game.SaveForUndo(q);
+    EXPECT_EQ(game.undoList.front().keptParts, PLAY_STATE_PYRAMID_DISCARDS);
+    removed.clear();
     ASSERT_TRUE(game.Undo());
-    EXPECT_EQ(Codes(PyramidDiscards), "9C KD");
-    ASSERT_TRUE(game.Undo());
-    EXPECT_EQ(Codes(PyramidDiscards), "KD");
-    EXPECT_EQ(p->saved, 4);
-    EXPECT_EQ(p->freed, 4);
+    EXPECT_EQ(Codes(removed), "KD");
 
-    // emptying the history releases what it still holds
+    // a saved list is a snapshot: later removals do not reach it
     game.BeginUndo(p);
+    removed.push_front(Card("9C"));
     game.BeginUndo(p);
-    EXPECT_EQ(p->saved, 6);
-    game.undoList.clear();
-    EXPECT_EQ(p->freed, 6);
+    removed.clear();
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(Codes(removed), "9C KD");
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(Codes(removed), "KD");
+
+    game.BeginUndo(t);
+    EXPECT_EQ(game.undoList.front().keptParts, PLAY_STATE_NONE);
+    removed.clear();
+    ASSERT_TRUE(game.Undo());
+    EXPECT_TRUE(removed.empty());
 }
 
 TEST_F(PyramidTest, AClassicPyramidIsDealtAndWon)
@@ -513,7 +500,7 @@ TEST_F(PyramidTest, AClassicPyramidIsDealtAndWon)
     pyramid->cards.resize(28, BLANK_CARD);
     stock->cards = Cards("6d 7s ac");
     waste->cards.clear();
-    PyramidDiscards.clear();
+    game.playState.PyramidDiscards.clear();
     DECK deck = game.deck;
     CARD_LIST all;
     deck.BuildShuffled(all);
@@ -522,9 +509,9 @@ TEST_F(PyramidTest, AClassicPyramidIsDealtAndWon)
                             std::any_of(stock->cards.begin(), stock->cards.end(),
                                         [&](const CARD &s) { return s.Matches(c); });
         if (!inPlay)
-            PyramidDiscards.push_back(c);
+            game.playState.PyramidDiscards.push_back(c);
     }
-    ASSERT_EQ(PyramidDiscards.Count(), 45);
+    ASSERT_EQ(game.playState.PyramidDiscards.Count(), 45);
     game.undoList.clear();
     EXPECT_FALSE(game.IsWon());
 

@@ -26,6 +26,7 @@
 #include "engine/card_drawing.h"
 #include "engine/options.h"
 #include "engine/picture_dll.h"
+#include "engine/pile_kinds.h"
 #include "platform/canvas.h"
 #include "platform/debug_log.h"
 #include "platform/help.h"
@@ -240,33 +241,15 @@ void TForm1::BuildMenus()
     AddItem(mode, "mnEditMode", "&Edit", &TForm1::mnEditModeClick)->setCheckable(true);
 
     QMenu *object = menu(nullptr, "mnObject", "O&bject");
-    struct KIND_ITEM {
-        const char *name, *caption;
-        char kind;
-    };
-    const KIND_ITEM kinds[] = {{"mnTableau", "&Tableau", KIND_TABLEAU},
-                               {"mnReserve", "&Reserve", KIND_RESERVE},
-                               {"mnFoundation", "&Foundation", KIND_FOUNDATION},
-                               {"mnWaste", "&Waste", KIND_WASTE},
-                               {"mnStock", "&Stock", KIND_STOCK},
-                               {"mnHold", "&Hold", KIND_HOLD},
-                               {"mnDiscarder", "&Discarder", KIND_DISCARDER}};
-    const KIND_ITEM others[] = {{"mnDrawCards", "&Draw Cards", KIND_DRAW_CARD},
-                                {"mnPopper", "&Popper", KIND_POPPER},
-                                {"mnCollector", "&Collector", KIND_COLLECTOR},
-                                {"mnRowColumn", "&Row/Column", KIND_ROW_COLUMN},
-                                {"mnPyramid", "P&yramid", KIND_PYRAMID}};
-    auto kindItem = [this](QMenu *m, const KIND_ITEM &k) {
-        QAction *a = m->addAction(k.caption);
-        a->setObjectName(k.name);
-        const char kind = k.kind;
-        connect(a, &QAction::triggered, this, [this, kind] { StartNewObject(kind); });
-    };
-    for (const KIND_ITEM &k : kinds)
-        kindItem(object, k);
-    QMenu *other = menu(object, "mnOther", "&Other");
-    for (const KIND_ITEM &k : others)
-        kindItem(other, k);
+    QMenu *other = nullptr;
+    for (const PILE_KIND &kind : PILE_KINDS) {
+        if (kind.menuGroup == PILE_MENU_OTHER && !other)
+            other = menu(object, "mnOther", "&Other");
+        QAction *a = (kind.menuGroup == PILE_MENU_OTHER ? other : object)->addAction(kind.menuCaption);
+        a->setObjectName(kind.menuItem);
+        const char code = kind.code;
+        connect(a, &QAction::triggered, this, [this, code] { StartNewObject(code); });
+    }
 
     QMenu *edit = menu(nullptr, "mnEdit", "&Edit");
     AddItem(edit, "Game1", "&Game", &TForm1::Game1Click);

@@ -33,7 +33,6 @@ public:
     void WriteSettings(BINARY_FILE &file) const override;
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     int ScoredCards() const override { return RealCardCount(); }
-    std::string KindName() const override { return "Collector"; }
 
 private:
     // How many cards like card lie in all the collectors of objects, by the drop condition.

@@ -3,22 +3,18 @@
 #include <algorithm>
 
 #include "engine/binary_file.h"
+#include "engine/play_state.h"
 #include "engine/pyramid.h"
 #include "engine/solitaire_game.h"
 #include "engine/tableau.h"
 
-CARD_LIST DiscardedCards;
-
-void ResetSharedDiscarderState()
-{
-    DiscardedCards.clear();
-}
-
 namespace {
-// What an undo step keeps of a discarder: the discarded cards as they were.
-struct DISCARDED_CARDS_STATE : UNDO_STATE {
-    CARD_LIST cards;
-};
+// The game's discarded cards; a discarder of no game has none to keep (nothing plays it).
+CARD_LIST *Discards(const SOLITAIRE_OBJECT &pile)
+{
+    PLAY_STATE *state = pile.PlayState();
+    return state ? &state->DiscardedCards : nullptr;
+}
 
 // Files before version 19 held one pair rule: how the dropped card's rank relates to the top
 // card's, a suit relation, a sum and whether both cards go. It becomes a discard rule, and for
@@ -107,23 +103,30 @@ void DISCARDER::ReceiveDroppedCards(const CARD_LIST &given)
         SOLITAIRE_OBJECT::ReceiveDroppedCards(given);
         return;
     }
-    DiscardedCards.insert(DiscardedCards.begin(), given.begin(), given.end());
+    CARD_LIST *discards = Discards(*this);
+    if (discards)
+        discards->insert(discards->begin(), given.begin(), given.end());
     // Only a rule still in the list is read, however the list was changed since it was found.
     const bool ruleStillHeld = std::any_of(rules.items.begin(), rules.items.end(),
                                            [this](const DISCARD_RULE &rule) { return &rule == lastMatchedRule; });
-    if (ruleStillHeld && lastMatchedRule->discardAll && HoldsCards())
-        DiscardedCards.push_front(TakeCardAt(FirstCardIndex()));
+    if (ruleStillHeld && lastMatchedRule->discardAll && HoldsCards()) {
+        const CARD card = TakeCardAt(FirstCardIndex());
+        if (discards)
+            discards->push_front(card);
+    }
 }
 
 void DISCARDER::ClearCards()
 {
-    DiscardedCards.clear();
+    if (CARD_LIST *discards = Discards(*this))
+        discards->clear();
     SOLITAIRE_OBJECT::ClearCards();
 }
 
 int DISCARDER::ScoredCards() const
 {
-    return holdsDiscards ? DiscardedCards.Count() : 0;
+    const CARD_LIST *discards = Discards(*this);
+    return holdsDiscards && discards ? discards->Count() : 0;
 }
 
 bool DISCARDER::CanSelectCard(int pos) const
@@ -175,26 +178,15 @@ bool DISCARDER::SelectCard(int pos, CARD_SELECTION &selection)
     for (int i = 0; i <= oldest; ++i) {
         const CARD_ENTRY_OBJECT &entry = selection[i];
         SOLITAIRE_OBJECT *pile = entry.object;
-        if (i == oldest || rule->discardAll)
-            DiscardedCards.push_front(pile->TakeCardAt(entry.index));
-        else
+        if (i == oldest || rule->discardAll) {
+            const CARD card = pile->TakeCardAt(entry.index);
+            if (CARD_LIST *discards = Discards(*this))
+                discards->push_front(card);
+        } else
             pile->cards[entry.index].selected = false;
         pile->SetDirty(true, -1);
     }
     return true;
-}
-
-void DISCARDER::RestoreUndoState(const UNDO_STATE *state)
-{
-    if (const auto *saved = dynamic_cast<const DISCARDED_CARDS_STATE *>(state))
-        DiscardedCards = saved->cards;
-}
-
-std::unique_ptr<UNDO_STATE> DISCARDER::SaveUndoState() const
-{
-    auto state = std::make_unique<DISCARDED_CARDS_STATE>();
-    state->cards = DiscardedCards;
-    return state;
 }
 
 void DISCARDER::WriteSettings(BINARY_FILE &file) const

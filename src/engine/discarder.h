@@ -1,7 +1,8 @@
 #pragma once
 // The discarding pile: it takes cards out of play by its own list of discard rules, either when
 // a single card is dropped on its top card, or when the player selects the top cards of several
-// discarders one after another. Every discarder discards into the same list of cards.
+// discarders one after another. The discarders of a game discard into one list of cards (its
+// play state's DiscardedCards).
 
 #include "engine/discard_rules.h"
 #include "engine/solitaire_object.h"
@@ -26,11 +27,8 @@ public:
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     void ClearCards() override;
     int ScoredCards() const override;
-    std::string KindName() const override { return "Discarder"; }
     bool CanSelectCard(int pos) const override;
     bool SelectCard(int pos, CARD_SELECTION &selection) override;
-    void RestoreUndoState(const UNDO_STATE *state) override;
-    std::unique_ptr<UNDO_STATE> SaveUndoState() const override;
 
     // The first of the rules that the cards (front = newest) match; null when none does.
     const DISCARD_RULE *FirstMatch(const CARD_LIST &cards) const;
@@ -39,9 +37,3 @@ private:
     // Removes the entries that no longer name a selected card in play, and repeated entries.
     void DropStaleEntries(CARD_SELECTION &selection) const;
 };
-
-// The cards every discarder has taken out of play, the one discarded last at the front.
-extern CARD_LIST DiscardedCards;
-
-// Empties the discarded cards: done at every deal and whenever a game is loaded.
-void ResetSharedDiscarderState();

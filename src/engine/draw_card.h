@@ -24,7 +24,6 @@ public:
     // Lets the player pick a card of the source and takes it; false when no draw is left, no
     // card was picked, or the pick named an empty cell.
     bool DrawFrom(SOLITAIRE_OBJECT *source) override;
-    std::string KindName() const override { return "Draw Card"; }
     void RestoreUndoState(const UNDO_STATE *state) override;
     std::unique_ptr<UNDO_STATE> SaveUndoState() const override;
 };

@@ -1,27 +1,14 @@
 #include "engine/foundation.h"
 
 #include "engine/binary_file.h"
+#include "engine/play_state.h"
 
-CARD FoundationFirstCard = BLANK_CARD;
-
-bool FoundationFirstCardRecorded()
+void FOUNDATION::RecordFirstCard(const CARD &card)
 {
-    // Only the blank card has no suit at all; every card in play has a real one.
-    return FoundationFirstCard.suit != SUIT_NONE;
+    PLAY_STATE *state = PlayState();
+    if (state && !state->FoundationFirstCardRecorded())
+        state->FoundationFirstCard = card;
 }
-
-void ResetSharedFoundationState()
-{
-    FoundationFirstCard = BLANK_CARD;
-}
-
-namespace {
-void RecordFirstCard(const CARD &card)
-{
-    if (!FoundationFirstCardRecorded())
-        FoundationFirstCard = card;
-}
-} // namespace
 
 FOUNDATION::FOUNDATION()
 {
@@ -69,8 +56,10 @@ void FOUNDATION::Deal(CARD_LIST &deck)
 
 bool FOUNDATION::AcceptsFirst(const CARD &lowest) const
 {
-    if (firstCardSetsRank)
-        return !FoundationFirstCardRecorded() || FoundationFirstCard.rank == lowest.rank;
+    if (firstCardSetsRank) {
+        const PLAY_STATE *state = PlayState();
+        return !state || !state->FoundationFirstCardRecorded() || state->FoundationFirstCard.rank == lowest.rank;
+    }
     if (mustPlayCardActive)
         return (mustPlayCard.rank == RANK_ANY || mustPlayCard.rank == lowest.rank) &&
                (mustPlayCard.suit == SUIT_ANY || mustPlayCard.suit == lowest.suit);
@@ -98,7 +87,8 @@ bool FOUNDATION::CanAccept(const CARD_LIST &given, const PILE_LIST &) const
 
 void FOUNDATION::ClearCards()
 {
-    ResetSharedFoundationState();
+    if (PLAY_STATE *state = PlayState())
+        state->FoundationFirstCard = BLANK_CARD;
     SOLITAIRE_OBJECT::ClearCards();
 }
 

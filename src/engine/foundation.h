@@ -1,7 +1,7 @@
 #pragma once
 // The scoring pile: cards are built on it one at a time (or a whole suit at once) from a start
-// card, and never leave it by a move. Every foundation of the program shares the record of the
-// first card that reached any of them.
+// card, and never leave it by a move. The foundations of a game share the record of the first
+// card that reached any of them (its play state's FoundationFirstCard).
 
 #include "engine/build_rule.h"
 #include "engine/solitaire_object.h"
@@ -28,19 +28,10 @@ public:
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     void ClearCards() override;
     int ScoredCards() const override { return RealCardCount(); }
-    std::string KindName() const override { return "Foundation"; }
 
 private:
+    // Records the card as the game's first foundation card unless one is recorded.
+    void RecordFirstCard(const CARD &card);
     // Whether an empty foundation may be started with this card.
     bool AcceptsFirst(const CARD &lowest) const;
 };
-
-// The first card played to any foundation since the last reset, flags included; BLANK_CARD
-// while none is recorded.
-extern CARD FoundationFirstCard;
-
-// Whether a first foundation card is recorded.
-bool FoundationFirstCardRecorded();
-
-// Forgets the first foundation card: done at every deal and whenever a game is loaded.
-void ResetSharedFoundationState();

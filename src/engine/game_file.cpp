@@ -129,9 +129,8 @@ bool SOLITAIRE_GAME::Load(const std::string &name)
         return false;
     }
     if (!Read(file))
-        return false; // the game on the board plays on: what its piles share stays
-    // Nothing of the game played before (first foundation card, discards) carries over.
-    ResetSharedPileState();
+        return false;
+    ResetPlayState();
     return true;
 }
 

@@ -62,14 +62,13 @@ bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *targe
         return ClickOnPile(source, sourcePos, targetPos);
 
     if (target->IsDrawTarget()) {
-        BeginUndo(source, target);
-        if (target->DrawFrom(source)) {
-            source->SetDirty(true, -1);
-            target->SetDirty(true, -1);
-            return true;
-        }
-        DropUndo();
-        return false;
+        UNDO_STEP step(*this, source, target);
+        if (!target->DrawFrom(source))
+            return false;
+        step.Commit();
+        source->SetDirty(true, -1);
+        target->SetDirty(true, -1);
+        return true;
     }
     if (!MayMove(source, target))
         return false;
@@ -87,12 +86,11 @@ bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *targe
     }
     if (n <= 0)
         return false;
-    BeginUndo(source, target);
+    UNDO_STEP step(*this, source, target);
     const int accepted = AcceptedRun(source, n, target);
-    if (accepted == 0) {
-        DropUndo();
+    if (accepted == 0)
         return false;
-    }
+    step.Commit();
     MoveRun(source, accepted, target);
     return true;
 }
@@ -100,11 +98,11 @@ bool SOLITAIRE_GAME::MoveCards(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *targe
 bool SOLITAIRE_GAME::ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targetPos)
 {
     if (pile->Kind() == KIND_STOCK) {
-        BeginUndo(pile);
-        if (static_cast<STOCK *>(pile)->DealFromStock(*this, objects))
-            return true;
-        DropUndo();
-        return false;
+        UNDO_STEP step(*this, pile);
+        if (!static_cast<STOCK *>(pile)->DealFromStock(*this, objects))
+            return false;
+        step.Commit();
+        return true;
     }
 
     if (sourcePos == targetPos) {
@@ -126,14 +124,15 @@ bool SOLITAIRE_GAME::ClickOnPile(SOLITAIRE_OBJECT *pile, int sourcePos, int targ
             return true;
         }
         if (pile->CanSelectCard(sourcePos)) {
-            BeginUndo(pile);
+            // Only a selection that discards is a move; one that just selects leaves no step.
+            UNDO_STEP step(*this, pile);
             for (const CARD_ENTRY_OBJECT &entry : selection)
                 SaveForUndo(entry.object);
             if (pile->SelectCard(sourcePos, selection)) {
+                step.Commit();
                 selection.clear();
             } else {
                 pile->SetDirty(true, -1);
-                DropUndo();
             }
             return true;
         }

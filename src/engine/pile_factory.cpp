@@ -9,6 +9,7 @@
 #include "engine/discarder.h"
 #include "engine/foundation.h"
 #include "engine/hold.h"
+#include "engine/pile_kinds.h"
 #include "engine/popper.h"
 #include "engine/pyramid.h"
 #include "engine/reserve.h"
@@ -18,42 +19,37 @@
 #include "engine/waste.h"
 #include "platform/messages.h"
 
-namespace {
-
-using PILE_MAKER = std::unique_ptr<SOLITAIRE_OBJECT> (*)();
-
 template <class KIND>
-std::unique_ptr<SOLITAIRE_OBJECT> Make()
+std::unique_ptr<SOLITAIRE_OBJECT> NewPile()
 {
     return std::make_unique<KIND>();
 }
 
-// One entry per kind code; a kind without an entry is not made.
-constexpr PILE_MAKER PileMakers[KIND_COUNT] = {
-    nullptr,           // KIND_NONE: never made
-    Make<WASTE>,       // KIND_WASTE
-    Make<STOCK>,       // KIND_STOCK
-    Make<FOUNDATION>,  // KIND_FOUNDATION
-    Make<TABLEAU>,     // KIND_TABLEAU
-    Make<RESERVE>,     // KIND_RESERVE
-    Make<HOLD>,        // KIND_HOLD
-    Make<DRAW_CARD>,   // KIND_DRAW_CARD
-    Make<COLLECTOR>,   // KIND_COLLECTOR
-    Make<POPPER>,      // KIND_POPPER
-    Make<ROW_COLUMN>,  // KIND_ROW_COLUMN
-    Make<DISCARDER>,   // KIND_DISCARDER
-    Make<PYRAMID>,     // KIND_PYRAMID
-};
+// The makers the table of kinds names.
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<WASTE>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<STOCK>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<FOUNDATION>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<TABLEAU>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<RESERVE>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<HOLD>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<DRAW_CARD>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<COLLECTOR>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<POPPER>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<ROW_COLUMN>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<DISCARDER>();
+template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<PYRAMID>();
+
+namespace {
 
 // A new pile of the kind with its defaults; null when the kind has no pile class or memory
 // ran out.
 std::unique_ptr<SOLITAIRE_OBJECT> Construct(int kind)
 {
-    PILE_MAKER make = kind >= 0 && kind < KIND_COUNT ? PileMakers[kind] : nullptr;
-    if (!make)
+    const PILE_KIND *row = FindPileKind(kind);
+    if (!row)
         return nullptr;
     try {
-        return make();
+        return row->make();
     } catch (const std::bad_alloc &) {
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The pile factory: the one place that maps a kind code to a pile class. The game-file reader,
-// the Object menu, copy and paste, and the pile dialog all make their piles here.
+// The pile factory: makes a pile from its kind code by the table of kinds (pile_kinds.h). The
+// game-file reader, the Object menu, copy and paste, and the pile dialog all make their piles
+// here.
 
 #include <memory>
 

@@ -26,7 +26,6 @@ public:
     void WriteSettings(BINARY_FILE &file) const override;
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     int ScoredCards() const override { return acceptedCount; }
-    std::string KindName() const override { return "Popper"; }
     void RestoreUndoState(const UNDO_STATE *state) override;
     std::unique_ptr<UNDO_STATE> SaveUndoState() const override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/binary_file.h"
 #include "engine/build_rule.h"
+#include "engine/play_state.h"
 
 const char *const PairRankRelationNames[PAIR_RANK_RELATION_COUNT] = {"Any Rank", "Same Rank", "Smaller Rank",
                                                                      "Larger Rank", "Adds to 'N'"};
@@ -12,19 +13,7 @@ const char *PairRankRelationName(int relation)
                                                                  : "Any Rank (unknown relation)";
 }
 
-CARD_LIST PyramidDiscards;
-
-void ResetSharedPyramidState()
-{
-    PyramidDiscards.clear();
-}
-
 namespace {
-// What an undo step keeps of a pyramid: the removed cards as they were.
-struct PYRAMID_DISCARDS_STATE : UNDO_STATE {
-    CARD_LIST cards;
-};
-
 bool PairRanksMatch(std::uint8_t relation, int dropped, int target, int sum)
 {
     switch (relation) {
@@ -133,13 +122,19 @@ void PYRAMID::RemoveToDiscards(int pos)
         return;
     const CARD card = cards[pos];
     SOLITAIRE_OBJECT::PlaceAt(BLANK_CARD, pos);
-    PyramidDiscards.push_front(card);
+    Discard(card);
+}
+
+void PYRAMID::Discard(const CARD &card)
+{
+    if (PLAY_STATE *state = PlayState())
+        state->PyramidDiscards.push_front(card);
 }
 
 void PYRAMID::PlaceAt(const CARD &card, int pos)
 {
     // The dropped card never enters the pyramid.
-    PyramidDiscards.push_front(card);
+    Discard(card);
     if (discardBoth)
         RemoveToDiscards(pos);
 }
@@ -162,26 +157,15 @@ bool PYRAMID::CanTakeCard(int pos) const
 
 void PYRAMID::ClearCards()
 {
-    PyramidDiscards.clear();
+    if (PLAY_STATE *state = PlayState())
+        state->PyramidDiscards.clear();
     SOLITAIRE_OBJECT::ClearCards();
 }
 
 int PYRAMID::ScoredCards() const
 {
-    return holdsDiscards ? PyramidDiscards.Count() : 0;
-}
-
-void PYRAMID::RestoreUndoState(const UNDO_STATE *state)
-{
-    if (const auto *saved = dynamic_cast<const PYRAMID_DISCARDS_STATE *>(state))
-        PyramidDiscards = saved->cards;
-}
-
-std::unique_ptr<UNDO_STATE> PYRAMID::SaveUndoState() const
-{
-    auto state = std::make_unique<PYRAMID_DISCARDS_STATE>();
-    state->cards = PyramidDiscards;
-    return state;
+    const PLAY_STATE *state = PlayState();
+    return holdsDiscards && state ? state->PyramidDiscards.Count() : 0;
 }
 
 void PYRAMID::WriteSettings(BINARY_FILE &file) const

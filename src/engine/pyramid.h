@@ -2,7 +2,8 @@
 // The pyramid: cards dealt into a triangle of overlapping rows. A card is free when no card of
 // the next row lies on it; a card dropped on a free card pairs with it by the pile's rank and
 // suit relations and both leave play, and under "Adds to 'N'" a free card that makes the total
-// by itself leaves with a click. Every pyramid removes its cards into the same list.
+// by itself leaves with a click. The pyramids of a game remove their cards into one list (its
+// play state's PyramidDiscards).
 
 #include "engine/build_rule.h"
 #include "engine/solitaire_object.h"
@@ -39,13 +40,10 @@ public:
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     void ClearCards() override;
     int ScoredCards() const override;
-    std::string KindName() const override { return "Pyramid"; }
     bool CanPlaceAt(const CARD &card, int pos) const override;
     void PlaceAt(const CARD &card, int pos) override;
     bool CanClickCard(int pos) const override;
     void ClickCard(int pos) override;
-    void RestoreUndoState(const UNDO_STATE *state) override;
-    std::unique_ptr<UNDO_STATE> SaveUndoState() const override;
     // Only a free card may be dragged out of the pyramid.
     bool CanTakeCard(int pos) const override;
 
@@ -59,10 +57,6 @@ private:
     bool IsFreeCard(int pos) const;
     // Takes the card of cell pos out of play, leaving the cell empty.
     void RemoveToDiscards(int pos);
+    // Puts a card into the game's removed cards (a pyramid of no game has none).
+    void Discard(const CARD &card);
 };
-
-// The cards every pyramid has removed, the one removed last at the front.
-extern CARD_LIST PyramidDiscards;
-
-// Empties the removed cards: done at every deal and whenever a game is loaded.
-void ResetSharedPyramidState();

@@ -19,5 +19,4 @@ public:
     void WriteSettings(BINARY_FILE &file) const override;
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     void AfterCardsTaken() override;
-    std::string KindName() const override { return "Reserve"; }
 };

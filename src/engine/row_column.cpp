@@ -107,3 +107,8 @@ bool ROW_COLUMN::ReadSettings(SIZED_INT_BINARY_FILE &file, int)
     file.ReadBool(anyCardToEmpty);
     return !file.Damaged();
 }
+
+std::string ROW_COLUMN::KindName() const
+{
+    return grow == GROW_RIGHT ? SOLITAIRE_OBJECT::KindName() : "Column";
+}

@@ -33,7 +33,8 @@ public:
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     // The length of the correct run from the first cell.
     int ScoredCards() const override;
-    std::string KindName() const override { return grow == GROW_RIGHT ? "Row" : "Column"; }
+    // "Row" as its kind, "Column" when it grows down.
+    std::string KindName() const override;
     bool CanPlaceAt(const CARD &card, int pos) const override;
     // Empties every cell after the built run; the last card gathered ends at the front of into.
     void GatherCards(CARD_LIST &into) override;

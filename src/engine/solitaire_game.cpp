@@ -1,10 +1,8 @@
 #include "engine/solitaire_game.h"
 
 #include "engine/card_drawing.h"
-#include "engine/discarder.h"
-#include "engine/foundation.h"
-#include "engine/pyramid.h"
 #include "engine/options.h"
+#include "engine/pile_kinds.h"
 #include "platform/canvas.h"
 #include "platform/debug_log.h"
 
@@ -69,11 +67,9 @@ void SOLITAIRE_GAME::ClearAll()
     selection.clear();
 }
 
-void ResetSharedPileState()
+void SOLITAIRE_GAME::ResetPlayState()
 {
-    ResetSharedFoundationState();
-    ResetSharedDiscarderState();
-    ResetSharedPyramidState();
+    playState = PLAY_STATE();
 }
 
 void SOLITAIRE_GAME::Deal()
@@ -81,17 +77,21 @@ void SOLITAIRE_GAME::Deal()
     // No undo reaches before a deal: the history goes first, so that clearing the piles has
     // none to keep whole.
     undoList.clear();
-    ResetSharedPileState();
+    ResetPlayState();
     ClearAll();
     CARD_LIST cards;
     deck.BuildShuffled(cards);
+    const auto dealtFirst = [](const SOLITAIRE_OBJECT *pile) {
+        const PILE_KIND *kind = FindPileKind(pile->Kind());
+        return kind && kind->dealtFirst;
+    };
     for (SOLITAIRE_OBJECT *pile : objects) {
         pile->SetDirty(true, -1);
-        if (pile->Kind() == KIND_FOUNDATION || pile->Kind() == KIND_COLLECTOR)
+        if (dealtFirst(pile))
             pile->Deal(cards);
     }
     for (SOLITAIRE_OBJECT *pile : objects)
-        if (pile->Kind() != KIND_FOUNDATION && pile->Kind() != KIND_COLLECTOR)
+        if (!dealtFirst(pile))
             pile->Deal(cards);
     // The undealt cards go to the first stock only: every card is in play once.
     bool given = false;

@@ -6,14 +6,11 @@
 #include <string>
 
 #include "engine/deck.h"
+#include "engine/play_state.h"
 #include "engine/solitaire_object.h"
 #include "engine/undo.h"
 
 class CANVAS;
-
-// The state all piles of one kind share for a game (the first foundation card, the discarded
-// cards) starts afresh for each game that is dealt or loaded.
-void ResetSharedPileState();
 
 class SOLITAIRE_GAME {
 public:
@@ -30,6 +27,9 @@ public:
     indexList<UNDO_STRUCT> undoList;
     std::string rulesHelpFile;
     std::string rulesHelpEntry;
+    // What the piles share while the game is played (the first foundation card, the discarded
+    // cards); a deal or a whole load starts it afresh.
+    PLAY_STATE playState;
 
     SOLITAIRE_GAME() = default;
     SOLITAIRE_GAME(const SOLITAIRE_GAME &) = delete;
@@ -54,6 +54,7 @@ public:
     bool IsWon() const;
     void MoveObjectLater(const SOLITAIRE_OBJECT *obj);
     void ApplyScale();
+    void ResetPlayState();
 
     // The game file. Save writes version 23 to fileName and tells the user the outcome; true
     // when the file reached the disk (only then is modified cleared). SaveTo does the same on a
@@ -64,15 +65,14 @@ public:
     void Write(BINARY_FILE &file) const;
     // Reads the named file (versions 3 to 23) into this game, which is new and empty, and tells
     // the user what went wrong; true when the whole game was read. After a failure the game
-    // keeps the name, the header fields and the piles read before it. Only a whole read clears
-    // the state the piles of a kind share, which a failure leaves to the game still played.
-    // Read does the same on a file already opened for reading, fileName naming it in the
-    // messages, and leaves the shared state alone.
+    // keeps the name, the header fields and the piles read before it. A whole read starts the
+    // play state afresh. Read does the same on a file already opened for reading, fileName
+    // naming it in the messages, and leaves the play state alone.
     bool Load(const std::string &name);
     bool Read(SIZED_INT_BINARY_FILE &file);
 
-    // Undo: a move opens a step, saves every pile before changing it, and drops the step again
-    // when nothing came of it.
+    // Undo: a move opens a step (an UNDO_STEP), saves every pile before changing it, and drops
+    // the step again when nothing came of it.
     void BeginUndo();
     void BeginUndo(SOLITAIRE_OBJECT *first);
     void BeginUndo(SOLITAIRE_OBJECT *first, SOLITAIRE_OBJECT *second);
@@ -138,4 +138,29 @@ private:
     bool PlayTo(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target, bool gated);
     // PlayTo from a cell pile: the first card of its cells that the target takes.
     bool PlayCellCardTo(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJECT *target, bool gated);
+};
+
+// The undo step of one move: opened with the piles the move changes saved, and dropped again
+// when it ends without the move having committed it.
+class UNDO_STEP {
+public:
+    UNDO_STEP(SOLITAIRE_GAME &game, SOLITAIRE_OBJECT *pile) : game(game) { game.BeginUndo(pile); }
+    UNDO_STEP(SOLITAIRE_GAME &game, SOLITAIRE_OBJECT *first, SOLITAIRE_OBJECT *second) : game(game)
+    {
+        game.BeginUndo(first, second);
+    }
+    UNDO_STEP(const UNDO_STEP &) = delete;
+    UNDO_STEP &operator=(const UNDO_STEP &) = delete;
+    ~UNDO_STEP()
+    {
+        if (!committed)
+            game.DropUndo();
+    }
+
+    // The move was made: the step stays in the history.
+    void Commit() { committed = true; }
+
+private:
+    SOLITAIRE_GAME &game;
+    bool committed = false;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/card_drawing.h"
 #include "engine/card_picker.h"
+#include "engine/pile_kinds.h"
+#include "engine/solitaire_game.h"
 #include "platform/random.h"
 
 const char *const GrowModeNames[GROW_MODE_COUNT] = {"None", "Down", "Right", "Pyramid(Point Down)",
@@ -93,9 +95,15 @@ int SOLITAIRE_OBJECT::ScoredCards() const
     return 0;
 }
 
+PLAY_STATE *SOLITAIRE_OBJECT::PlayState() const
+{
+    return game ? &game->playState : nullptr;
+}
+
 std::string SOLITAIRE_OBJECT::KindName() const
 {
-    return std::string();
+    const PILE_KIND *kind = FindPileKind(Kind());
+    return kind ? kind->name : std::string();
 }
 
 bool SOLITAIRE_OBJECT::CanPlaceAt(const CARD &, int) const
@@ -156,24 +164,11 @@ bool SOLITAIRE_OBJECT::CanTakeCard(int) const
 
 bool SOLITAIRE_OBJECT::MovesTouchOnlyTheTop() const
 {
-    // The kinds that take cards only from the top and add them only on top; a cell pile keeps
-    // its cells in place, and the others change cards below (a popper buries, a discarder
-    // discards, a pyramid and a draw card keep cards by position).
+    // A cell pile keeps its cards in their cells, wherever they are taken from.
     if (IsCellPile())
         return false;
-    switch (Kind()) {
-    case KIND_WASTE:
-    case KIND_STOCK:
-    case KIND_FOUNDATION:
-    case KIND_TABLEAU:
-    case KIND_RESERVE:
-    case KIND_HOLD:
-    case KIND_COLLECTOR:
-    case KIND_ROW_COLUMN:
-        return true;
-    default:
-        return false;
-    }
+    const PILE_KIND *kind = FindPileKind(Kind());
+    return kind && kind->movesTouchOnlyTheTop;
 }
 
 SOLITAIRE_OBJECT &SOLITAIRE_OBJECT::CopyFrom(const SOLITAIRE_OBJECT &src)

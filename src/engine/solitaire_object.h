@@ -19,6 +19,7 @@ class SIZED_INT_BINARY_FILE;
 class CANVAS;
 class SOLITAIRE_GAME;
 class SOLITAIRE_OBJECT;
+struct PLAY_STATE;
 
 enum OBJECT_KIND : char {
     KIND_NONE = 0,
@@ -34,8 +35,10 @@ enum OBJECT_KIND : char {
     KIND_ROW_COLUMN,
     KIND_DISCARDER,
     KIND_PYRAMID,
+    KIND_END, // one past the last kind: a new kind comes before it
 };
-constexpr int KIND_COUNT = 13;
+// The kind codes, KIND_NONE included.
+constexpr int KIND_COUNT = KIND_END;
 
 enum GROW_MODE : std::uint8_t {
     GROW_NONE = 0,
@@ -128,6 +131,9 @@ public:
     bool redrawAll = true;
     std::vector<int> dirtyCards;
     SOLITAIRE_GAME *game = nullptr;
+    // The play state of the pile's game, which the piles of a kind share; null while the pile
+    // belongs to no game.
+    PLAY_STATE *PlayState() const;
     std::int32_t drawnCount = 0;
     std::int32_t squeezedCount = 0;
     std::uint8_t acceptFromStock = ACCEPT_YES;
@@ -161,6 +167,7 @@ public:
     virtual bool IsDrawTarget() const;
     virtual bool DrawFrom(SOLITAIRE_OBJECT *source);
     virtual int ScoredCards() const;
+    // The kind's name from the table of kinds.
     virtual std::string KindName() const;
     virtual bool CanPlaceAt(const CARD &card, int pos) const;
     virtual void PlaceAt(const CARD &card, int pos);

@@ -1,6 +1,7 @@
 #include "engine/stock.h"
 
 #include "engine/binary_file.h"
+#include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
 
 const char *const StockTurnToNames[STOCK_TURN_TO_COUNT] = {"Waste", "Tableau", "Foundation"};
@@ -73,7 +74,7 @@ bool STOCK::DealFromStock(SOLITAIRE_GAME &game, const PILE_LIST &objects)
         game.SaveForUndo(pile);
         CARD_LIST scratch;
         if (!redeal) {
-            if (pile->Kind() == KIND_ROW_COLUMN) {
+            if (const PILE_KIND *kind = FindPileKind(pile->Kind()); kind && kind->takesWholeStock) {
                 Shuffle();
                 GiveAllCards(scratch);
                 std::erase_if(scratch, [](const CARD &card) { return card.IsBlank(); });

@@ -27,7 +27,6 @@ public:
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     void AfterCardsTaken() override;
     void ClearCards() override;
-    std::string KindName() const override { return "Stock"; }
 
     // The click: deals onto the target piles, or gathers them back when the stock is empty.
     // Every target is saved into the game's open undo step before it changes. True when

@@ -29,7 +29,6 @@ public:
     void WriteSettings(BINARY_FILE &file) const override;
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
     void AfterCardsTaken() override;
-    std::string KindName() const override { return "Tableau"; }
 
     // The rule a run must follow to move.
     const BUILD_RANKSUIT &RunRule() const { return moveSameAsBuild ? buildSequence : moveSequence; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
 #include "engine/solitaire_object.h"
 
@@ -36,6 +37,23 @@ void UNDO_SPECIAL_OBJECT::Release()
     if (object && state)
         object->FreeUndoState(std::move(state));
     state.reset();
+}
+
+void UNDO_STRUCT::KeepPart(const PLAY_STATE &state, PLAY_STATE_PART part)
+{
+    if (part == PLAY_STATE_NONE || (keptParts & part))
+        return;
+    if (!playState)
+        playState = std::make_unique<PLAY_STATE>();
+    playState->Part(part) = state.Part(part);
+    keptParts |= part;
+}
+
+void UNDO_STRUCT::RestoreParts(PLAY_STATE &state) const
+{
+    for (const PLAY_STATE_PART part : {PLAY_STATE_DISCARDED_CARDS, PLAY_STATE_PYRAMID_DISCARDS})
+        if (keptParts & part)
+            state.Part(part) = playState->Part(part);
 }
 
 void SOLITAIRE_GAME::BeginUndo()
@@ -75,6 +93,8 @@ void SOLITAIRE_GAME::SaveTopForUndo(SOLITAIRE_OBJECT *pile, int depth)
         card.selected = false;
     if (auto state = pile->SaveUndoState())
         step.specials.emplace(step.specials.begin(), pile, std::move(state));
+    if (const PILE_KIND *kind = FindPileKind(pile->Kind()))
+        step.KeepPart(playState, kind->undoKeeps);
     step.objects.insert(step.objects.begin(), std::move(record));
 }
 
@@ -163,5 +183,6 @@ bool SOLITAIRE_GAME::Undo()
     for (UNDO_SPECIAL_OBJECT &special : step.specials)
         if (special.object)
             special.object->RestoreUndoState(special.State());
+    step.RestoreParts(playState);
     return true;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The undo history's records: each step holds copies of the piles one move touched, taken
-// before the move, and the play state some kinds keep outside their cards. A move that changes
-// only the top of a pile saves only that top: the cards below are the pile's own when the step
-// is taken back, since every later step has been taken back first.
+// before the move, the states some piles keep outside their cards, and the parts of the game's
+// play state that its piles' moves change. A move that changes only the top of a pile saves
+// only that top: the cards below are the pile's own when the step is taken back, since every
+// later step has been taken back first.
 
 #include <memory>
 #include <vector>
 
 #include "engine/card.h"
+#include "engine/play_state.h"
 
 class SOLITAIRE_OBJECT;
 class UNDO_STATE;
@@ -40,4 +42,13 @@ private:
 struct UNDO_STRUCT {
     std::vector<UNDO_OBJECT> objects;
     std::vector<UNDO_SPECIAL_OBJECT> specials;
+    // The parts of the game's play state the step keeps (PLAY_STATE_PART bits), each as it was
+    // when the step first saved a pile whose moves change it; null while it keeps none.
+    std::uint8_t keptParts = PLAY_STATE_NONE;
+    std::unique_ptr<PLAY_STATE> playState;
+
+    // Keeps the part of the play state as it is now, unless the step keeps it already.
+    void KeepPart(const PLAY_STATE &state, PLAY_STATE_PART part);
+    // Puts the kept parts back into the play state.
+    void RestoreParts(PLAY_STATE &state) const;
 };

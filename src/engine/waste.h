@@ -16,5 +16,4 @@ public:
     bool CanAccept(const CARD_LIST &given, const PILE_LIST &objects) const override;
     void WriteSettings(BINARY_FILE &file) const override;
     bool ReadSettings(SIZED_INT_BINARY_FILE &file, int version) override;
-    std::string KindName() const override { return "Waste"; }
 };

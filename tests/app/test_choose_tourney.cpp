@@ -580,8 +580,8 @@ TEST_F(ChooseAndTourney, AChosenFileThatFailsToLoadLeavesTheBoardAsItWas)
                 Trigger("mnEditMode");
                 form->CurrentGame->modified = true;
             }
-            FoundationFirstCard = CARD{RANK_7, SUIT_HEARTS, true, false};
-            const SOLITAIRE_GAME *game = form->CurrentGame.get();
+            SOLITAIRE_GAME *game = form->CurrentGame.get();
+            game->playState.FoundationFirstCard = CARD{RANK_7, SUIT_HEARTS, true, false};
             const std::vector<std::string> piles = PileCodes();
             const QString caption = form->windowTitle();
             const QImage board = BoardPicture();
@@ -608,8 +608,8 @@ TEST_F(ChooseAndTourney, AChosenFileThatFailsToLoadLeavesTheBoardAsItWas)
             EXPECT_EQ(form->windowTitle(), caption);
             EXPECT_EQ(form->windowTitle(), "Good (2)");
             EXPECT_TRUE(BoardPicture() == board);
-            EXPECT_EQ(FoundationFirstCard.rank, RANK_7);
-            EXPECT_EQ(FoundationFirstCard.suit, SUIT_HEARTS);
+            EXPECT_EQ(game->playState.FoundationFirstCard.rank, RANK_7);
+            EXPECT_EQ(game->playState.FoundationFirstCard.suit, SUIT_HEARTS);
             form->Item("mnEditSave")->trigger(); // saves the game on the board to its own file
             EXPECT_EQ(ReadAll(c.file), before);
             EXPECT_EQ(QFile::exists(c.file), std::string(c.file) != "missing.tsl");

@@ -611,7 +611,8 @@ TEST_F(MainWindow, AutoMoveWorksInEditModeAndVShowsAPile)
 }
 
 // A pile deleted in edit mode may still be named by the game's undo history; closing the window
-// then must not reach into the freed pile, whichever kind keeps a state of its own for undo.
+// then must not reach into the freed pile, whichever kind keeps a state of its own for undo or
+// has its step keep a part of the game's play state.
 TEST_F(MainWindow, ClosingAfterDeletingAPileThatAnUndoStepNames)
 {
     const std::pair<const char *, char> kinds[] = {
@@ -627,12 +628,13 @@ TEST_F(MainWindow, ClosingAfterDeletingAPileThatAnUndoStepNames)
         ASSERT_EQ(game->objects.Count(), 1);
         SOLITAIRE_OBJECT *pile = game->objects.At(0);
         ASSERT_EQ(pile->Kind(), kind);
-        auto state = pile->SaveUndoState(); // the kind keeps a state of its own
-        ASSERT_NE(state, nullptr);
+        auto state = pile->SaveUndoState(); // the kind keeps a state of its own, or its step does
+        const bool ownState = state != nullptr;
         pile->FreeUndoState(std::move(state));
         Trigger("mnPlayMode");
         game->BeginUndo(pile); // the step a move on the pile records
         game->BeginUndo(pile);
+        ASSERT_TRUE(ownState || game->undoList.front().keptParts != PLAY_STATE_NONE);
         Trigger("mnEditMode");
         form->pointerPosition = [&] { return On(pile); };
         Key(Qt::Key_Delete);
