@@ -4,40 +4,8 @@
 #include <new>
 #include <string>
 
-#include "engine/collector.h"
-#include "engine/draw_card.h"
-#include "engine/discarder.h"
-#include "engine/foundation.h"
-#include "engine/hold.h"
 #include "engine/pile_kinds.h"
-#include "engine/popper.h"
-#include "engine/pyramid.h"
-#include "engine/reserve.h"
-#include "engine/row_column.h"
-#include "engine/stock.h"
-#include "engine/tableau.h"
-#include "engine/waste.h"
 #include "platform/messages.h"
-
-template <class KIND>
-std::unique_ptr<SOLITAIRE_OBJECT> NewPile()
-{
-    return std::make_unique<KIND>();
-}
-
-// The makers the table of kinds names.
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<WASTE>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<STOCK>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<FOUNDATION>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<TABLEAU>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<RESERVE>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<HOLD>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<DRAW_CARD>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<COLLECTOR>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<POPPER>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<ROW_COLUMN>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<DISCARDER>();
-template std::unique_ptr<SOLITAIRE_OBJECT> NewPile<PYRAMID>();
 
 namespace {
 

@@ -8,28 +8,30 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/collector.h"
+#include "engine/discarder.h"
+#include "engine/draw_card.h"
+#include "engine/foundation.h"
+#include "engine/hold.h"
 #include "engine/play_state.h"
+#include "engine/popper.h"
+#include "engine/pyramid.h"
+#include "engine/reserve.h"
+#include "engine/row_column.h"
 #include "engine/solitaire_object.h"
-
-class WASTE;
-class STOCK;
-class FOUNDATION;
-class TABLEAU;
-class RESERVE;
-class HOLD;
-class DRAW_CARD;
-class COLLECTOR;
-class POPPER;
-class ROW_COLUMN;
-class DISCARDER;
-class PYRAMID;
+#include "engine/stock.h"
+#include "engine/tableau.h"
+#include "engine/waste.h"
 
 // Where the Object menu lists a kind: in the menu itself or in its "Other" submenu.
 enum PILE_MENU_GROUP : std::uint8_t { PILE_MENU_OBJECT, PILE_MENU_OTHER };
 
-// A new pile of the kind with its defaults (made in pile_kinds.cpp, for the kinds of the table).
+// A new pile of the kind with its defaults.
 template <class KIND>
-std::unique_ptr<SOLITAIRE_OBJECT> NewPile();
+std::unique_ptr<SOLITAIRE_OBJECT> NewPile()
+{
+    return std::make_unique<KIND>();
+}
 
 struct PILE_KIND {
     char code;
