@@ -35,6 +35,7 @@
 #include "modal.h"
 #include "picture_env.h"
 #include "pile_kinds.h"
+#include "tab_pages.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 
@@ -211,12 +212,7 @@ struct GoldenPileDialog : ::testing::Test {
     // Every control of every tab the pile shows changed, the rule lists edited with their buttons.
     void ChangeEverything(TEditObjectForm &f)
     {
-        for (int tab = 0; tab < f.PageControl1->count(); ++tab) {
-            if (!f.PageControl1->isTabVisible(tab))
-                continue;
-            f.PageControl1->setCurrentIndex(tab);
-            QWidget *page = f.PageControl1->currentWidget();
-            QApplication::processEvents();
+        ForEachShownTab(f.PageControl1, [this, &f](QWidget *page) {
             SCOPED_TRACE(page->objectName().toStdString());
             EXPECT_FALSE(ChangeEveryControl(page).isEmpty());
             if (page == f.DealTabSheet) {
@@ -236,7 +232,7 @@ struct GoldenPileDialog : ::testing::Test {
                 f.DiscRulesListBox->SetSelected(0);
                 f.DiscBeforeButton->click();
             }
-        }
+        });
     }
 };
 
