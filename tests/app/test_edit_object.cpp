@@ -32,6 +32,7 @@
 #include "modal.h"
 #include "picture_env.h"
 #include "pile_kinds.h"
+#include "tab_pages.h"
 #include "platform/messages.h"
 
 namespace {
@@ -314,12 +315,7 @@ TEST_F(EditObject, NoControlOnAnyTabIsNarrowerThanItsCaptionOrItems)
         SCOPED_TRACE(k.name);
         auto pile = Make(k.kind);
         EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
-            for (int tab = 0; tab < f.PageControl1->count(); ++tab) {
-                if (!f.PageControl1->isTabVisible(tab))
-                    continue;
-                f.PageControl1->setCurrentIndex(tab);
-                QWidget *page = f.PageControl1->currentWidget();
-                QApplication::processEvents();
+            ForEachShownTab(f.PageControl1, [](QWidget *page) {
                 const auto shown = [page](const QWidget *w) { return w->isVisibleTo(page); };
                 const auto whole = [](const QWidget *w, const QString &name) {
                     EXPECT_GE(w->width(), w->sizeHint().width()) << name.toStdString();
@@ -339,7 +335,7 @@ TEST_F(EditObject, NoControlOnAnyTabIsNarrowerThanItsCaptionOrItems)
                         whole(c, c->objectName());
                         EXPECT_GE(TextRoom(c), LongestItem(c)) << c->objectName().toStdString();
                     }
-            }
+            });
             f.CancelButton->click();
         }));
     }
