@@ -206,11 +206,7 @@ struct GoldenGames : ::testing::Test {
         LoadCardBacksAtStartUp(CardBacks, SettingsFile());
         ASSERT_TRUE(CardBacks.IsLoaded());
     }
-    void TearDown() override
-    {
-        ResetSharedPileState();
-        Options = saved;
-    }
+    void TearDown() override { Options = saved; }
 
     // The game's board at 100 % and 200 %, in play and in edit mode.
     static void ExpectBoards(SOLITAIRE_GAME &game, const std::string &name)
@@ -252,7 +248,7 @@ TEST_F(GoldenGames, EachClassicGamePlayedDrawsAsRecorded)
         DealAndPlay(*game, 100 + i, 12, 3);
         ASSERT_FALSE(HasFatalFailure());
         if (name == "pyramid") {
-            EXPECT_FALSE(PyramidDiscards.empty()) << "a pair or a King left the pyramid";
+            EXPECT_FALSE(game->playState.PyramidDiscards.empty()) << "a pair or a King left the pyramid";
         }
         ExpectBoards(*game, name);
     }
@@ -263,7 +259,7 @@ TEST_F(GoldenGames, AGameOfDiscardersPlayedDrawsAndSavesAsRecorded)
     std::unique_ptr<SOLITAIRE_GAME> game = ThirteensGame();
     DealAndPlay(*game, 3, 12, 3);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_FALSE(DiscardedCards.empty()) << "a pair left play on the discarders";
+    EXPECT_FALSE(game->playState.DiscardedCards.empty()) << "a pair left play on the discarders";
     ExpectBoards(*game, "thirteens");
     ExpectGoldenBytes("thirteens-played.tsl", SavedBytes(*game));
 }
