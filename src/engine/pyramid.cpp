@@ -3,9 +3,6 @@
 #include "engine/binary_file.h"
 #include "engine/build_rule.h"
 
-const char *const PairRankRelationNames[PAIR_RANK_RELATION_COUNT] = {"Any Rank", "Same Rank", "Smaller Rank",
-                                                                     "Larger Rank", "Adds to 'N'"};
-
 const char *PairRankRelationName(int relation)
 {
     return relation >= 0 && relation < PAIR_RANK_RELATION_COUNT ? PairRankRelationNames[relation]

@@ -3,8 +3,6 @@
 #include "engine/binary_file.h"
 #include "engine/solitaire_game.h"
 
-const char *const StockTurnToNames[STOCK_TURN_TO_COUNT] = {"Waste", "Tableau", "Foundation"};
-
 STOCK::STOCK()
 {
     visibleCount = 3;
