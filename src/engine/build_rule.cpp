@@ -2,10 +2,6 @@
 
 #include "engine/binary_file.h"
 
-const char *const RankRelationNames[RANK_RELATION_COUNT] = {
-    "ANY RANK", "UP", "DOWN", "ADJACENT", "SAME RANK", "SMALLER RANK", "LARGER RANK"};
-const char *const SuitRelationNames[SUIT_RELATION_COUNT] = {
-    "ANY SUIT", "Same Suit", "Alternating Color", "Same Color", "Other Suit"};
 const SUIT_COLOR SuitColors[MAX_SUITS] = {COLOR_BLACK, COLOR_RED, COLOR_BLACK, COLOR_RED, COLOR_MOONS};
 
 static SUIT_COLOR ColorOf(int suit)

@@ -6,29 +6,25 @@
 #include <string>
 
 #include "engine/card.h"
+#include "engine/named_enum.h"
 
-enum RANK_RELATION : std::uint8_t {
-    BUILD_ANY_RANK = 0,
-    BUILD_UP,
-    BUILD_DOWN,
-    BUILD_ADJACENT,
-    BUILD_SAME_RANK,
-    BUILD_SMALLER_RANK,
-    BUILD_LARGER_RANK,
-};
-constexpr int RANK_RELATION_COUNT = 7;
+#define RANK_RELATION_ITEMS(X)                                                                                         \
+    X(BUILD_ANY_RANK, 0, "ANY RANK")                                                                                   \
+    X(BUILD_UP, 1, "UP")                                                                                               \
+    X(BUILD_DOWN, 2, "DOWN")                                                                                           \
+    X(BUILD_ADJACENT, 3, "ADJACENT")                                                                                   \
+    X(BUILD_SAME_RANK, 4, "SAME RANK")                                                                                 \
+    X(BUILD_SMALLER_RANK, 5, "SMALLER RANK")                                                                           \
+    X(BUILD_LARGER_RANK, 6, "LARGER RANK")
+NAMED_ENUM(RANK_RELATION, std::uint8_t, RANK_RELATION_COUNT, RankRelationNames, RANK_RELATION_ITEMS);
 
-enum SUIT_RELATION : std::uint8_t {
-    BUILD_ANY_SUIT = 0,
-    BUILD_SAME_SUIT,
-    BUILD_ALTERNATING_COLOR,
-    BUILD_SAME_COLOR,
-    BUILD_OTHER_SUIT,
-};
-constexpr int SUIT_RELATION_COUNT = 5;
-
-extern const char *const RankRelationNames[RANK_RELATION_COUNT];
-extern const char *const SuitRelationNames[SUIT_RELATION_COUNT];
+#define SUIT_RELATION_ITEMS(X)                                                                                         \
+    X(BUILD_ANY_SUIT, 0, "ANY SUIT")                                                                                   \
+    X(BUILD_SAME_SUIT, 1, "Same Suit")                                                                                 \
+    X(BUILD_ALTERNATING_COLOR, 2, "Alternating Color")                                                                 \
+    X(BUILD_SAME_COLOR, 3, "Same Color")                                                                               \
+    X(BUILD_OTHER_SUIT, 4, "Other Suit")
+NAMED_ENUM(SUIT_RELATION, std::uint8_t, SUIT_RELATION_COUNT, SuitRelationNames, SUIT_RELATION_ITEMS);
 
 enum SUIT_COLOR { COLOR_BLACK, COLOR_RED, COLOR_MOONS, COLOR_NONE };
 extern const SUIT_COLOR SuitColors[MAX_SUITS];

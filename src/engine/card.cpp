@@ -2,10 +2,6 @@
 
 #include "engine/binary_file.h"
 
-const char *const RankNames[RANK_COUNT] = {"Ace", "2", "3",  "4",    "5",     "6",   "7",
-                                           "8",   "9", "10", "Jack", "Queen", "King"};
-const char *const SuitNames[MAX_SUITS] = {"Spades", "Hearts", "Clubs", "Diamonds", "Moons"};
-
 const char *RankName(int rank)
 {
     if (rank == RANK_ANY)

@@ -5,44 +5,36 @@
 #include <string>
 
 #include "engine/index_list.h"
+#include "engine/named_enum.h"
 
 class BINARY_FILE;
 class SIZED_INT_BINARY_FILE;
 class CANVAS;
 class QImage;
 
-enum RANK : int {
-    RANK_ANY = -1,
-    RANK_ACE = 0,
-    RANK_2,
-    RANK_3,
-    RANK_4,
-    RANK_5,
-    RANK_6,
-    RANK_7,
-    RANK_8,
-    RANK_9,
-    RANK_10,
-    RANK_JACK,
-    RANK_QUEEN,
-    RANK_KING,
-};
+#define RANK_ITEMS(X)                                                                                                  \
+    X(RANK_ACE, 0, "Ace")                                                                                              \
+    X(RANK_2, 1, "2")                                                                                                  \
+    X(RANK_3, 2, "3")                                                                                                  \
+    X(RANK_4, 3, "4")                                                                                                  \
+    X(RANK_5, 4, "5")                                                                                                  \
+    X(RANK_6, 5, "6")                                                                                                  \
+    X(RANK_7, 6, "7")                                                                                                  \
+    X(RANK_8, 7, "8")                                                                                                  \
+    X(RANK_9, 8, "9")                                                                                                  \
+    X(RANK_10, 9, "10")                                                                                                \
+    X(RANK_JACK, 10, "Jack")                                                                                           \
+    X(RANK_QUEEN, 11, "Queen")                                                                                         \
+    X(RANK_KING, 12, "King")
+NAMED_ENUM(RANK, int, RANK_COUNT, RankNames, RANK_ITEMS, RANK_ANY = -1);
 
-enum SUIT : int {
-    SUIT_NONE = -2,
-    SUIT_ANY = -1,
-    SUIT_SPADES = 0,
-    SUIT_HEARTS,
-    SUIT_CLUBS,
-    SUIT_DIAMONDS,
-    SUIT_MOONS,
-};
-
-constexpr int RANK_COUNT = 13;
-constexpr int MAX_SUITS = 5;
-
-extern const char *const RankNames[RANK_COUNT];
-extern const char *const SuitNames[MAX_SUITS];
+#define SUIT_ITEMS(X)                                                                                                  \
+    X(SUIT_SPADES, 0, "Spades")                                                                                        \
+    X(SUIT_HEARTS, 1, "Hearts")                                                                                        \
+    X(SUIT_CLUBS, 2, "Clubs")                                                                                          \
+    X(SUIT_DIAMONDS, 3, "Diamonds")                                                                                    \
+    X(SUIT_MOONS, 4, "Moons")
+NAMED_ENUM(SUIT, int, MAX_SUITS, SuitNames, SUIT_ITEMS, SUIT_NONE = -2, SUIT_ANY = -1);
 
 // The name of a rank or suit, or a placeholder for a value outside the tables (only a damaged
 // file holds one); the wildcards read "any rank" and "any suit".

@@ -3,10 +3,6 @@
 #include "engine/binary_file.h"
 #include "engine/tableau.h"
 
-const char *const CollectConditionNames[COLLECT_CONDITION_COUNT] = {
-    "Any", "'N' of rank in all collectors", "'N' of suit in all collectors",
-    "'N' of suit and rank in all collectors"};
-
 void COLLECTOR::CopySettings(const SOLITAIRE_OBJECT *other)
 {
     const auto &o = *static_cast<const COLLECTOR *>(other);

@@ -3,16 +3,15 @@
 // collector may also wait until the collectors of the game together hold a set number of like
 // cards, which spreads the cards of one rank or suit over several collectors.
 
+#include "engine/named_enum.h"
 #include "engine/solitaire_object.h"
 
-enum COLLECT_CONDITION : std::uint8_t {
-    COLLECT_ANY = 0,
-    COLLECT_N_OF_RANK,
-    COLLECT_N_OF_SUIT,
-    COLLECT_N_OF_SUIT_AND_RANK,
-};
-constexpr int COLLECT_CONDITION_COUNT = 4;
-extern const char *const CollectConditionNames[COLLECT_CONDITION_COUNT];
+#define COLLECT_CONDITION_ITEMS(X)                                                                                     \
+    X(COLLECT_ANY, 0, "Any")                                                                                           \
+    X(COLLECT_N_OF_RANK, 1, "'N' of rank in all collectors")                                                           \
+    X(COLLECT_N_OF_SUIT, 2, "'N' of suit in all collectors")                                                           \
+    X(COLLECT_N_OF_SUIT_AND_RANK, 3, "'N' of suit and rank in all collectors")
+NAMED_ENUM(COLLECT_CONDITION, std::uint8_t, COLLECT_CONDITION_COUNT, CollectConditionNames, COLLECT_CONDITION_ITEMS);
 
 class COLLECTOR : public SOLITAIRE_OBJECT {
 public:

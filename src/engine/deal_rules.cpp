@@ -3,8 +3,6 @@
 #include "engine/binary_file.h"
 #include "platform/picker.h"
 
-const char *const DealActionNames[DEAL_ACTION_COUNT] = {"N cards up", "N cards down", "N of specific card"};
-
 void DEAL_OBJECT::Describe(std::string &out) const
 {
     switch (action) {

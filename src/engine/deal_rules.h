@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "engine/card.h"
+#include "engine/named_enum.h"
 
 class PICKER;
 
-enum DEAL_ACTION : std::uint8_t {
-    DEAL_CARDS_UP = 0,
-    DEAL_CARDS_DOWN,
-    DEAL_SPECIFIC_CARD,
-};
-constexpr int DEAL_ACTION_COUNT = 3;
-extern const char *const DealActionNames[DEAL_ACTION_COUNT];
+#define DEAL_ACTION_ITEMS(X)                                                                                           \
+    X(DEAL_CARDS_UP, 0, "N cards up")                                                                                  \
+    X(DEAL_CARDS_DOWN, 1, "N cards down")                                                                              \
+    X(DEAL_SPECIFIC_CARD, 2, "N of specific card")
+NAMED_ENUM(DEAL_ACTION, std::uint8_t, DEAL_ACTION_COUNT, DealActionNames, DEAL_ACTION_ITEMS);
 
 struct DEAL_OBJECT {
     std::int32_t count = 0;

@@ -3,9 +3,6 @@
 #include "engine/binary_file.h"
 #include "platform/picker.h"
 
-const char *const DiscardActionNames[DISCARD_ACTION_COUNT] = {"N of CARD", "N cards adds To SUM",
-                                                              "N in sequence from CARD"};
-
 bool DISCARD_RULE::Matches(const CARD_LIST &cards) const
 {
     if (cards.Count() != count)

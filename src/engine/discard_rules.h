@@ -7,16 +7,15 @@
 
 #include "engine/build_rule.h"
 #include "engine/card.h"
+#include "engine/named_enum.h"
 
 class PICKER;
 
-enum DISCARD_ACTION : std::uint8_t {
-    DISCARD_N_OF_CARD = 0,
-    DISCARD_N_ADD_TO_SUM,
-    DISCARD_N_IN_SEQUENCE,
-};
-constexpr int DISCARD_ACTION_COUNT = 3;
-extern const char *const DiscardActionNames[DISCARD_ACTION_COUNT];
+#define DISCARD_ACTION_ITEMS(X)                                                                                        \
+    X(DISCARD_N_OF_CARD, 0, "N of CARD")                                                                               \
+    X(DISCARD_N_ADD_TO_SUM, 1, "N cards adds To SUM")                                                                  \
+    X(DISCARD_N_IN_SEQUENCE, 2, "N in sequence from CARD")
+NAMED_ENUM(DISCARD_ACTION, std::uint8_t, DISCARD_ACTION_COUNT, DiscardActionNames, DISCARD_ACTION_ITEMS);
 
 struct DISCARD_RULE {
     std::uint8_t action = DISCARD_N_OF_CARD;

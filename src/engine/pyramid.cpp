@@ -4,9 +4,6 @@
 #include "engine/build_rule.h"
 #include "engine/play_state.h"
 
-const char *const PairRankRelationNames[PAIR_RANK_RELATION_COUNT] = {"Any Rank", "Same Rank", "Smaller Rank",
-                                                                     "Larger Rank", "Adds to 'N'"};
-
 const char *PairRankRelationName(int relation)
 {
     return relation >= 0 && relation < PAIR_RANK_RELATION_COUNT ? PairRankRelationNames[relation]

@@ -6,18 +6,18 @@
 // play state's PyramidDiscards).
 
 #include "engine/build_rule.h"
+#include "engine/named_enum.h"
 #include "engine/solitaire_object.h"
 
 // How the rank of a dropped card must relate to the rank of the card it is dropped on.
-enum PAIR_RANK_RELATION : std::uint8_t {
-    PAIR_ANY_RANK = 0,
-    PAIR_SAME_RANK,
-    PAIR_SMALLER_RANK,
-    PAIR_LARGER_RANK,
-    PAIR_ADDS_TO_N,
-};
-constexpr int PAIR_RANK_RELATION_COUNT = 5;
-extern const char *const PairRankRelationNames[PAIR_RANK_RELATION_COUNT];
+#define PAIR_RANK_RELATION_ITEMS(X)                                                                                    \
+    X(PAIR_ANY_RANK, 0, "Any Rank")                                                                                    \
+    X(PAIR_SAME_RANK, 1, "Same Rank")                                                                                  \
+    X(PAIR_SMALLER_RANK, 2, "Smaller Rank")                                                                            \
+    X(PAIR_LARGER_RANK, 3, "Larger Rank")                                                                              \
+    X(PAIR_ADDS_TO_N, 4, "Adds to 'N'")
+NAMED_ENUM(PAIR_RANK_RELATION, std::uint8_t, PAIR_RANK_RELATION_COUNT, PairRankRelationNames,
+           PAIR_RANK_RELATION_ITEMS);
 
 // The display name of a relation, or a placeholder for a value outside the table (only a
 // damaged file holds one; such a relation allows every pair).

@@ -4,8 +4,6 @@
 
 #include "engine/binary_file.h"
 
-const char *const DealFromNames[DEAL_FROM_COUNT] = {"Left/Top", "Right/Bottom"};
-
 ROW_COLUMN::ROW_COLUMN()
 {
     visibleCount = 14;

@@ -5,11 +5,13 @@
 // leaving a set number of gaps, and a stock's redeal takes back every card after the run.
 
 #include "engine/build_rule.h"
+#include "engine/named_enum.h"
 #include "engine/solitaire_object.h"
 
-enum DEAL_FROM : std::uint8_t { DEAL_FROM_LEFT_TOP = 0, DEAL_FROM_RIGHT_BOTTOM };
-constexpr int DEAL_FROM_COUNT = 2;
-extern const char *const DealFromNames[DEAL_FROM_COUNT];
+#define DEAL_FROM_ITEMS(X)                                                                                             \
+    X(DEAL_FROM_LEFT_TOP, 0, "Left/Top")                                                                               \
+    X(DEAL_FROM_RIGHT_BOTTOM, 1, "Right/Bottom")
+NAMED_ENUM(DEAL_FROM, std::uint8_t, DEAL_FROM_COUNT, DealFromNames, DEAL_FROM_ITEMS);
 
 // The most cells a row uses, whatever its visibleCount says: more than the largest deck has
 // cards, and small enough that a row read from a damaged file cannot claim memory it lacks.

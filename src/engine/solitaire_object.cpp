@@ -8,12 +8,6 @@
 #include "engine/solitaire_game.h"
 #include "platform/random.h"
 
-const char *const GrowModeNames[GROW_MODE_COUNT] = {"None", "Down", "Right", "Pyramid(Point Down)",
-                                                    "Pyramid(Point Up)"};
-const char *const AcceptFromStockNames[ACCEPT_FROM_STOCK_COUNT] = {"Yes", "No", "Only When Empty"};
-const char *const FillFromNames[FILL_FROM_COUNT] = {"Any", "Reserve Only", "Reserve Then Any",
-                                                    "Reserve Then Waste"};
-
 SOLITAIRE_OBJECT::SOLITAIRE_OBJECT()
 {
     location.SetSize(CARD_WIDTH, CARD_HEIGHT);

@@ -12,6 +12,7 @@
 
 #include "engine/card.h"
 #include "engine/deal_rules.h"
+#include "engine/named_enum.h"
 #include "engine/pointer_list.h"
 
 class BINARY_FILE;
@@ -40,28 +41,26 @@ enum OBJECT_KIND : char {
 // The kind codes, KIND_NONE included.
 constexpr int KIND_COUNT = KIND_END;
 
-enum GROW_MODE : std::uint8_t {
-    GROW_NONE = 0,
-    GROW_DOWN,
-    GROW_RIGHT,
-    GROW_PYRAMID_POINT_DOWN,
-    GROW_PYRAMID_POINT_UP,
-};
-constexpr int GROW_MODE_COUNT = 5;
-extern const char *const GrowModeNames[GROW_MODE_COUNT];
+#define GROW_MODE_ITEMS(X)                                                                                             \
+    X(GROW_NONE, 0, "None")                                                                                            \
+    X(GROW_DOWN, 1, "Down")                                                                                            \
+    X(GROW_RIGHT, 2, "Right")                                                                                          \
+    X(GROW_PYRAMID_POINT_DOWN, 3, "Pyramid(Point Down)")                                                               \
+    X(GROW_PYRAMID_POINT_UP, 4, "Pyramid(Point Up)")
+NAMED_ENUM(GROW_MODE, std::uint8_t, GROW_MODE_COUNT, GrowModeNames, GROW_MODE_ITEMS);
 
-enum ACCEPT_FROM_STOCK : std::uint8_t { ACCEPT_YES = 0, ACCEPT_NO, ACCEPT_WHEN_EMPTY };
-constexpr int ACCEPT_FROM_STOCK_COUNT = 3;
-extern const char *const AcceptFromStockNames[ACCEPT_FROM_STOCK_COUNT];
+#define ACCEPT_FROM_STOCK_ITEMS(X)                                                                                     \
+    X(ACCEPT_YES, 0, "Yes")                                                                                            \
+    X(ACCEPT_NO, 1, "No")                                                                                              \
+    X(ACCEPT_WHEN_EMPTY, 2, "Only When Empty")
+NAMED_ENUM(ACCEPT_FROM_STOCK, std::uint8_t, ACCEPT_FROM_STOCK_COUNT, AcceptFromStockNames, ACCEPT_FROM_STOCK_ITEMS);
 
-enum FILL_FROM : std::uint8_t {
-    FILL_FROM_ANY = 0,
-    FILL_FROM_RESERVE_ONLY,
-    FILL_FROM_RESERVE_THEN_ANY,
-    FILL_FROM_RESERVE_THEN_WASTE,
-};
-constexpr int FILL_FROM_COUNT = 4;
-extern const char *const FillFromNames[FILL_FROM_COUNT];
+#define FILL_FROM_ITEMS(X)                                                                                             \
+    X(FILL_FROM_ANY, 0, "Any")                                                                                         \
+    X(FILL_FROM_RESERVE_ONLY, 1, "Reserve Only")                                                                       \
+    X(FILL_FROM_RESERVE_THEN_ANY, 2, "Reserve Then Any")                                                               \
+    X(FILL_FROM_RESERVE_THEN_WASTE, 3, "Reserve Then Waste")
+NAMED_ENUM(FILL_FROM, std::uint8_t, FILL_FROM_COUNT, FillFromNames, FILL_FROM_ITEMS);
 
 enum EMPTY_SPACE_RULE : char { EMPTY_CHOSEN_RANK = 0, EMPTY_ANY_CARD, EMPTY_NO_CARD };
 

@@ -4,8 +4,6 @@
 #include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
 
-const char *const StockTurnToNames[STOCK_TURN_TO_COUNT] = {"Waste", "Tableau", "Foundation"};
-
 STOCK::STOCK()
 {
     visibleCount = 3;

@@ -2,11 +2,14 @@
 // The undealt cards: a click turns cards onto the target piles, a click on the empty stock
 // gathers them back, as often as the redeal limit allows.
 
+#include "engine/named_enum.h"
 #include "engine/solitaire_object.h"
 
-enum STOCK_TURN_TO : std::uint8_t { TURN_TO_WASTE = 0, TURN_TO_TABLEAU, TURN_TO_FOUNDATION };
-constexpr int STOCK_TURN_TO_COUNT = 3;
-extern const char *const StockTurnToNames[STOCK_TURN_TO_COUNT];
+#define STOCK_TURN_TO_ITEMS(X)                                                                                         \
+    X(TURN_TO_WASTE, 0, "Waste")                                                                                       \
+    X(TURN_TO_TABLEAU, 1, "Tableau")                                                                                   \
+    X(TURN_TO_FOUNDATION, 2, "Foundation")
+NAMED_ENUM(STOCK_TURN_TO, std::uint8_t, STOCK_TURN_TO_COUNT, StockTurnToNames, STOCK_TURN_TO_ITEMS);
 
 class STOCK : public SOLITAIRE_OBJECT {
 public:

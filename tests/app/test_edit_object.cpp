@@ -1042,6 +1042,41 @@ TEST_F(EditObject, SuitPickersListTheSuitsOfThePilesGame)
     }
 }
 
+TEST_F(EditObject, EachChoiceListShowsItsNamesInTheOrderOfTheirValues)
+{
+    const struct {
+        char kind;
+        TItemComboBox *TEditObjectForm::*box;
+        QStringList items;
+    } cases[] = {
+        {KIND_TABLEAU, &TEditObjectForm::GrowComboBox,
+         {"None", "Down", "Right", "Pyramid(Point Down)", "Pyramid(Point Up)"}},
+        {KIND_TABLEAU, &TEditObjectForm::Flag_StockComboBox, {"Yes", "No", "Only When Empty"}},
+        {KIND_TABLEAU, &TEditObjectForm::ActionComboBox, {"N cards up", "N cards down", "N of specific card"}},
+        {KIND_TABLEAU, &TEditObjectForm::EmptySpaceFillFromComboBox,
+         {"Any", "Reserve Only", "Reserve Then Any", "Reserve Then Waste"}},
+        {KIND_STOCK, &TEditObjectForm::StockTurnComboBox, {"Waste", "Tableau", "Foundation"}},
+        {KIND_COLLECTOR, &TEditObjectForm::ColCollectComboBox,
+         {"Any", "'N' of rank in all collectors", "'N' of suit in all collectors",
+          "'N' of suit and rank in all collectors"}},
+        {KIND_ROW_COLUMN, &TEditObjectForm::RCDealComboBox, {"Left/Top", "Right/Bottom"}},
+        {KIND_DISCARDER, &TEditObjectForm::DiscActionComboBox,
+         {"N of CARD", "N cards adds To SUM", "N in sequence from CARD"}},
+        {KIND_PYRAMID, &TEditObjectForm::PyrRankComboBox,
+         {"Any Rank", "Same Rank", "Smaller Rank", "Larger Rank", "Adds to 'N'"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.items.front().toStdString() + " ... in kind " + std::to_string(c.kind));
+        auto pile = Make(c.kind);
+        QStringList shown;
+        EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+            shown = Items(f.*c.box);
+            f.CancelButton->click();
+        }));
+        EXPECT_EQ(shown, c.items);
+    }
+}
+
 namespace {
 // The program as it starts, for the right button on a pile in edit mode.
 struct EditModeRightClick : ::testing::Test {
