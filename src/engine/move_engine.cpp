@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/options.h"
+#include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
 #include "engine/stock.h"
 
@@ -205,12 +206,13 @@ bool SOLITAIRE_GAME::MoveTopCardToCell(SOLITAIRE_OBJECT *source, SOLITAIRE_OBJEC
 
 int SOLITAIRE_GAME::AcceptedRun(SOLITAIRE_OBJECT *source, int count, SOLITAIRE_OBJECT *target)
 {
-    // Each length is offered as the cards lie after it left the source. Only a collector looks
-    // at the rest of the board, and a pile offered its own cards at itself: for them the cards
-    // really leave the source and are given back. Every other target judges the cards alone,
-    // so they are offered from a copy that only ever loses its bottom card.
+    // Each length is offered as the cards lie after it left the source. A kind that looks at the
+    // rest of the board (a collector), and a pile offered its own cards at itself: for them the
+    // cards really leave the source and are given back. Every other target judges the cards
+    // alone, so they are offered from a copy that only ever loses its bottom card.
     const char toKind = target->Kind();
-    const bool takeFromSource = toKind == KIND_COLLECTOR || source == target;
+    const PILE_KIND *kind = FindPileKind(toKind);
+    const bool takeFromSource = (kind && kind->acceptsByTheBoard) || source == target;
     if (!takeFromSource) {
         // Filled card by card: the kept list has room for any run of a few cards already.
         offered.clear();

@@ -49,6 +49,9 @@ struct PILE_KIND {
     bool movesTouchOnlyTheTop;
     // A stock turning cards to it deals it the whole stock, shuffled, by its own deal.
     bool takesWholeStock;
+    // Whether it takes a run looks at the rest of the board too, so a run offered to it must
+    // really leave its source first.
+    bool acceptsByTheBoard;
     // The part of the game's play state that its moves change, which an undo step keeps.
     PLAY_STATE_PART undoKeeps;
 };
@@ -56,20 +59,20 @@ struct PILE_KIND {
 // In the order of the Object menu.
 // clang-format off
 inline constexpr PILE_KIND PILE_KINDS[] = {
-    // code            name          menu item       caption         group             make                dealt  top    whole  undo keeps
-    {KIND_TABLEAU,    "Tableau",    "mnTableau",    "&Tableau",    PILE_MENU_OBJECT, NewPile<TABLEAU>,    false, true,  false, PLAY_STATE_NONE},
-    {KIND_RESERVE,    "Reserve",    "mnReserve",    "&Reserve",    PILE_MENU_OBJECT, NewPile<RESERVE>,    false, true,  false, PLAY_STATE_NONE},
-    {KIND_FOUNDATION, "Foundation", "mnFoundation", "&Foundation", PILE_MENU_OBJECT, NewPile<FOUNDATION>, true,  true,  false, PLAY_STATE_NONE},
-    {KIND_WASTE,      "Waste",      "mnWaste",      "&Waste",      PILE_MENU_OBJECT, NewPile<WASTE>,      false, true,  false, PLAY_STATE_NONE},
-    {KIND_STOCK,      "Stock",      "mnStock",      "&Stock",      PILE_MENU_OBJECT, NewPile<STOCK>,      false, true,  false, PLAY_STATE_NONE},
-    {KIND_HOLD,       "Hold",       "mnHold",       "&Hold",       PILE_MENU_OBJECT, NewPile<HOLD>,       false, true,  false, PLAY_STATE_NONE},
-    {KIND_DISCARDER,  "Discarder",  "mnDiscarder",  "&Discarder",  PILE_MENU_OBJECT, NewPile<DISCARDER>,  false, false, false, PLAY_STATE_DISCARDED_CARDS},
-    {KIND_DRAW_CARD,  "Draw Card",  "mnDrawCards",  "&Draw Cards", PILE_MENU_OTHER,  NewPile<DRAW_CARD>,  false, false, false, PLAY_STATE_NONE},
-    {KIND_POPPER,     "Popper",     "mnPopper",     "&Popper",     PILE_MENU_OTHER,  NewPile<POPPER>,     false, false, false, PLAY_STATE_NONE},
-    {KIND_COLLECTOR,  "Collector",  "mnCollector",  "&Collector",  PILE_MENU_OTHER,  NewPile<COLLECTOR>,  true,  true,  false, PLAY_STATE_NONE},
+    // code            name          menu item       caption         group             make                dealt  top    whole  board  undo keeps
+    {KIND_TABLEAU,    "Tableau",    "mnTableau",    "&Tableau",    PILE_MENU_OBJECT, NewPile<TABLEAU>,    false, true,  false, false, PLAY_STATE_NONE},
+    {KIND_RESERVE,    "Reserve",    "mnReserve",    "&Reserve",    PILE_MENU_OBJECT, NewPile<RESERVE>,    false, true,  false, false, PLAY_STATE_NONE},
+    {KIND_FOUNDATION, "Foundation", "mnFoundation", "&Foundation", PILE_MENU_OBJECT, NewPile<FOUNDATION>, true,  true,  false, false, PLAY_STATE_NONE},
+    {KIND_WASTE,      "Waste",      "mnWaste",      "&Waste",      PILE_MENU_OBJECT, NewPile<WASTE>,      false, true,  false, false, PLAY_STATE_NONE},
+    {KIND_STOCK,      "Stock",      "mnStock",      "&Stock",      PILE_MENU_OBJECT, NewPile<STOCK>,      false, true,  false, false, PLAY_STATE_NONE},
+    {KIND_HOLD,       "Hold",       "mnHold",       "&Hold",       PILE_MENU_OBJECT, NewPile<HOLD>,       false, true,  false, false, PLAY_STATE_NONE},
+    {KIND_DISCARDER,  "Discarder",  "mnDiscarder",  "&Discarder",  PILE_MENU_OBJECT, NewPile<DISCARDER>,  false, false, false, false, PLAY_STATE_DISCARDED_CARDS},
+    {KIND_DRAW_CARD,  "Draw Card",  "mnDrawCards",  "&Draw Cards", PILE_MENU_OTHER,  NewPile<DRAW_CARD>,  false, false, false, false, PLAY_STATE_NONE},
+    {KIND_POPPER,     "Popper",     "mnPopper",     "&Popper",     PILE_MENU_OTHER,  NewPile<POPPER>,     false, false, false, false, PLAY_STATE_NONE},
+    {KIND_COLLECTOR,  "Collector",  "mnCollector",  "&Collector",  PILE_MENU_OTHER,  NewPile<COLLECTOR>,  true,  true,  false, true,  PLAY_STATE_NONE},
     // A row/column growing down calls itself "Column" (ROW_COLUMN::KindName).
-    {KIND_ROW_COLUMN, "Row",        "mnRowColumn",  "&Row/Column", PILE_MENU_OTHER,  NewPile<ROW_COLUMN>, false, true,  true,  PLAY_STATE_NONE},
-    {KIND_PYRAMID,    "Pyramid",    "mnPyramid",    "P&yramid",    PILE_MENU_OTHER,  NewPile<PYRAMID>,    false, false, false, PLAY_STATE_PYRAMID_DISCARDS},
+    {KIND_ROW_COLUMN, "Row",        "mnRowColumn",  "&Row/Column", PILE_MENU_OTHER,  NewPile<ROW_COLUMN>, false, true,  true,  false, PLAY_STATE_NONE},
+    {KIND_PYRAMID,    "Pyramid",    "mnPyramid",    "P&yramid",    PILE_MENU_OTHER,  NewPile<PYRAMID>,    false, false, false, false, PLAY_STATE_PYRAMID_DISCARDS},
 };
 // clang-format on
 
