@@ -1159,6 +1159,46 @@ TEST_F(EditObject, DealRulesGoWhereTheButtonsSay)
     }
 }
 
+TEST_F(EditObject, BothRuleListsShowTheirRulesWithNoneSelectedAfterEveryButton)
+{
+    const struct {
+        const char *name;
+        TRuleListBox *TEditObjectForm::*list;
+        QPushButton *TEditObjectForm::*button;
+    } cases[] = {
+        {"deal, before", &TEditObjectForm::DealItemsListBox, &TEditObjectForm::InsertBeforeButton},
+        {"deal, after", &TEditObjectForm::DealItemsListBox, &TEditObjectForm::InsertAfterButton},
+        {"deal, remove", &TEditObjectForm::DealItemsListBox, &TEditObjectForm::RemoveButton},
+        {"discard, before", &TEditObjectForm::DiscRulesListBox, &TEditObjectForm::DiscBeforeButton},
+        {"discard, after", &TEditObjectForm::DiscRulesListBox, &TEditObjectForm::DiscAfterButton},
+        {"discard, remove", &TEditObjectForm::DiscRulesListBox, &TEditObjectForm::DiscRemoveButton},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pile = Make(KIND_DISCARDER);
+        pile->dealList.items = {DEAL_OBJECT(1, ANY_CARD, DEAL_CARDS_DOWN), DEAL_OBJECT(2, ANY_CARD, DEAL_CARDS_UP)};
+        static_cast<DISCARDER &>(*pile).rules.items.resize(2);
+        EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+            TRuleListBox *list = f.*c.list;
+            // as shown: every rule, none selected, no current line
+            EXPECT_EQ(list->count(), 2);
+            EXPECT_EQ(list->Selected(), -1);
+            EXPECT_EQ(list->currentRow(), -1);
+            list->setFocus();
+            list->SetSelected(1);
+            (f.*c.button)->click();
+            EXPECT_EQ(list->count(), c.button == &TEditObjectForm::RemoveButton ||
+                                             c.button == &TEditObjectForm::DiscRemoveButton
+                                         ? 1
+                                         : 3);
+            EXPECT_EQ(list->Selected(), -1);
+            EXPECT_EQ(list->currentRow(), -1);
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+            f.CancelButton->click();
+        }));
+    }
+}
+
 TEST_F(EditObject, DiscardRulesGoWhereTheButtonsSay)
 {
     const DISCARD_RULE a(DISCARD_N_ADD_TO_SUM, 2, 13, ANY_CARD, BUILD_RANKSUIT{}, false);
