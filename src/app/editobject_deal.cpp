@@ -29,14 +29,7 @@ QWidget *TEditObjectForm::BuildDealTab()
     ActionComboBox = DropDownList("ActionComboBox");
     MoveKingsCheckBox = Named<QCheckBox>("MoveKingsCheckBox", QStringLiteral("Move Kings To Bottom"));
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(InsertBeforeButton);
-    buttons->addWidget(InsertAfterButton);
-    buttons->addWidget(RemoveButton);
-    buttons->addStretch();
-    auto *list = new QHBoxLayout;
-    list->addWidget(DealItemsListBox, 1);
-    list->addLayout(buttons);
+    QHBoxLayout *list = RuleListLayout(DealItemsListBox, {InsertBeforeButton, InsertAfterButton, RemoveButton});
 
     QFormLayout *rule = NewFormLayout();
     RuleBox->setLayout(rule);

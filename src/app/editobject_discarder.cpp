@@ -38,15 +38,8 @@ QWidget *TEditObjectForm::BuildDiscarderTab()
     DiscEmptyCheckBox = Named<TBoolCheckBox>("DiscEmptyCheckBox", QStringLiteral("Can Play To Empty Space"));
     DiscScoreCheckBox = Named<TBoolCheckBox>("DiscScoreCheckBox", QStringLiteral("Holds Discards/Scores"));
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(DiscBeforeButton);
-    buttons->addWidget(DiscAfterButton);
-    buttons->addWidget(DiscRemoveButton);
-    buttons->addWidget(DiscCopyBelowButton);
-    buttons->addStretch();
-    auto *list = new QHBoxLayout;
-    list->addWidget(DiscRulesListBox, 1);
-    list->addLayout(buttons);
+    QHBoxLayout *list =
+        RuleListLayout(DiscRulesListBox, {DiscBeforeButton, DiscAfterButton, DiscRemoveButton, DiscCopyBelowButton});
 
     auto *rule = new QGridLayout(GroupBox10);
     rule->addWidget(LabelFor(QStringLiteral("Action:"), DiscActionComboBox, GroupBox10), 0, 0);

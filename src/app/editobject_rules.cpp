@@ -1,12 +1,26 @@
 #include "app/editobject_rules.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/editobject_fields.h"
 #include "controls/item_pickers.h"
 #include "engine/deal_rules.h"
 #include "engine/discard_rules.h"
 #include "platform/messages.h"
+
+QHBoxLayout *RuleListLayout(TRuleListBox *list, std::initializer_list<QPushButton *> buttons)
+{
+    auto *column = new QVBoxLayout;
+    for (QPushButton *button : buttons)
+        column->addWidget(button);
+    column->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addLayout(column);
+    return row;
+}
 
 template <class LIST>
 void RULE_LIST_EDITOR<LIST>::Connect(QObject *context, TRuleListBox *listBox, QPushButton *before,

@@ -5,11 +5,16 @@
 // remove the selected one.
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
+class QHBoxLayout;
 class QObject;
 class QPushButton;
 class TRuleListBox;
+
+// The list box with its buttons in a column beside it, from the top.
+QHBoxLayout *RuleListLayout(TRuleListBox *list, std::initializer_list<QPushButton *> buttons);
 
 // LIST is the engine's list of one kind of rule (DEAL_LIST, DISCARD_RULE_LIST): its rules in
 // items, and FillListBox to show them.

@@ -658,7 +658,7 @@ namespace {
 // One control set through the widgets, and the same change made to a pile directly.
 struct CONTROL_CASE {
     char kind; // KIND_NONE for the tabs every pile has
-    const char *control;
+    std::string control;
     FORM_ACTION set;
     std::function<void(SOLITAIRE_OBJECT &)> change;
 };
@@ -696,15 +696,51 @@ void Check(QCheckBox *box, bool checked)
         box->click();
 }
 
+// The four controls of a sequence group, each to a value that neither a new nor a varied pile
+// has; the move sequence gets a sequence of its own first.
+template <class KIND>
+void AddSequenceCases(std::vector<CONTROL_CASE> &cases, char kind, const std::string &name,
+                      SEQUENCE_CONTROLS TEditObjectForm::*group, BUILD_RANKSUIT KIND::*field)
+{
+    const bool moves = group == &TEditObjectForm::TableauMove;
+    const auto control = [=](const std::function<void(TEditObjectForm &, const SEQUENCE_CONTROLS &)> &set) {
+        return [=](TEditObjectForm &f) {
+            if (moves)
+                Unlock(f);
+            set(f, f.*group);
+        };
+    };
+    const auto value = [=](const std::function<void(BUILD_RANKSUIT &)> &change) {
+        return On<KIND>([=](KIND &pile) {
+            if constexpr (std::is_same_v<KIND, TABLEAU>)
+                if (moves)
+                    OwnMoves(pile);
+            change(pile.*field);
+        });
+    };
+    cases.push_back({kind, name + " rank",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { Pick(c.rank, BUILD_SMALLER_RANK); }),
+                     value([](BUILD_RANKSUIT &r) { r.rankRelation = BUILD_SMALLER_RANK; })});
+    cases.push_back({kind, name + " interval",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { Type(c.interval, "4"); }),
+                     value([](BUILD_RANKSUIT &r) { r.interval = 4; })});
+    cases.push_back({kind, name + " circular",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { c.circular->click(); }),
+                     value([](BUILD_RANKSUIT &r) { r.circular = !r.circular; })});
+    cases.push_back({kind, name + " suit",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { Pick(c.suit, BUILD_SAME_COLOR); }),
+                     value([](BUILD_RANKSUIT &r) { r.suitRelation = BUILD_SAME_COLOR; })});
+}
+
 // Every control that OK reads, kind by kind, each to a value other than what a new pile or a
 // varied one has (at least one of the two).
-const std::vector<CONTROL_CASE> &ControlCases()
+std::vector<CONTROL_CASE> MakeControlCases()
 {
     static const BUILD_RANKSUIT chosen{BUILD_DOWN, 2, true, BUILD_ANY_SUIT};
     static const DEAL_OBJECT dealRule(3, CARD{RANK_JACK, SUIT_HEARTS, false, false}, DEAL_SPECIFIC_CARD);
     static const DISCARD_RULE discardRule(DISCARD_N_ADD_TO_SUM, 2, 11, CARD{RANK_2, SUIT_SPADES, false, false},
                                           chosen, true);
-    static const std::vector<CONTROL_CASE> cases = {
+    std::vector<CONTROL_CASE> cases = {
         {KIND_NONE, "GrowComboBox", [](TEditObjectForm &f) { Pick(f.GrowComboBox, GROW_PYRAMID_POINT_DOWN); },
          [](SOLITAIRE_OBJECT &p) { p.grow = GROW_PYRAMID_POINT_DOWN; }},
         {KIND_NONE, "NumberEdit", [](TEditObjectForm &f) { Type(f.NumberEdit, "7"); },
@@ -748,14 +784,6 @@ const std::vector<CONTROL_CASE> &ControlCases()
         {KIND_STOCK, "StockShuffleCheckBox", [](TEditObjectForm &f) { f.StockShuffleCheckBox->click(); },
          On<STOCK>([](STOCK &s) { s.shuffleOnRedeal = !s.shuffleOnRedeal; })},
 
-        {KIND_FOUNDATION, "FoundRankComboBox", [](TEditObjectForm &f) { Pick(f.FoundationBuild.rank, BUILD_SAME_RANK); },
-         On<FOUNDATION>([](FOUNDATION &o) { o.buildSequence.rankRelation = BUILD_SAME_RANK; })},
-        {KIND_FOUNDATION, "FoundByEdit", [](TEditObjectForm &f) { Type(f.FoundationBuild.interval, "3"); },
-         On<FOUNDATION>([](FOUNDATION &o) { o.buildSequence.interval = 3; })},
-        {KIND_FOUNDATION, "FoundCircularCheckBox", [](TEditObjectForm &f) { f.FoundationBuild.circular->click(); },
-         On<FOUNDATION>([](FOUNDATION &o) { o.buildSequence.circular = !o.buildSequence.circular; })},
-        {KIND_FOUNDATION, "FoundSuitComboBox", [](TEditObjectForm &f) { Pick(f.FoundationBuild.suit, BUILD_OTHER_SUIT); },
-         On<FOUNDATION>([](FOUNDATION &o) { o.buildSequence.suitRelation = BUILD_OTHER_SUIT; })},
         {KIND_FOUNDATION, "FoundWholeSuitCheckBox", [](TEditObjectForm &f) { f.FoundWholeSuitCheckBox->click(); },
          On<FOUNDATION>([](FOUNDATION &o) { o.mustPlayWholeSuit = !o.mustPlayWholeSuit; })},
         {KIND_FOUNDATION, "FoundFirstCardRankCheckBox",
@@ -777,14 +805,6 @@ const std::vector<CONTROL_CASE> &ControlCases()
         {KIND_TABLEAU, "EmptySpaceFillFromComboBox",
          [](TEditObjectForm &f) { Pick(f.EmptySpaceFillFromComboBox, FILL_FROM_RESERVE_ONLY); },
          [](SOLITAIRE_OBJECT &p) { p.fillFrom = FILL_FROM_RESERVE_ONLY; }},
-        {KIND_TABLEAU, "BuildRankComboBox", [](TEditObjectForm &f) { Pick(f.TableauBuild.rank, BUILD_LARGER_RANK); },
-         On<TABLEAU>([](TABLEAU &t) { t.buildSequence.rankRelation = BUILD_LARGER_RANK; })},
-        {KIND_TABLEAU, "BuildRankIntervalEdit", [](TEditObjectForm &f) { Type(f.TableauBuild.interval, "3"); },
-         On<TABLEAU>([](TABLEAU &t) { t.buildSequence.interval = 3; })},
-        {KIND_TABLEAU, "CircularCheckBox", [](TEditObjectForm &f) { f.TableauBuild.circular->click(); },
-         On<TABLEAU>([](TABLEAU &t) { t.buildSequence.circular = !t.buildSequence.circular; })},
-        {KIND_TABLEAU, "BuildSuitComboBox", [](TEditObjectForm &f) { Pick(f.TableauBuild.suit, BUILD_SAME_COLOR); },
-         On<TABLEAU>([](TABLEAU &t) { t.buildSequence.suitRelation = BUILD_SAME_COLOR; })},
         {KIND_TABLEAU, "MoveTopCardCheckBox", [](TEditObjectForm &f) { f.MoveTopCardCheckBox->click(); },
          On<TABLEAU>([](TABLEAU &t) { t.moveTopCard = !t.moveTopCard; })},
         {KIND_TABLEAU, "WholePileCheckBox", [](TEditObjectForm &f) { f.WholePileCheckBox->click(); },
@@ -796,42 +816,6 @@ const std::vector<CONTROL_CASE> &ControlCases()
              const bool same = t.moveSameAsBuild;
              OwnMoves(t);
              t.moveSameAsBuild = !same;
-         })},
-        {KIND_TABLEAU, "MoveRankComboBox",
-         [](TEditObjectForm &f) {
-             Unlock(f);
-             Pick(f.TableauMove.rank, BUILD_SMALLER_RANK);
-         },
-         On<TABLEAU>([](TABLEAU &t) {
-             OwnMoves(t);
-             t.moveSequence.rankRelation = BUILD_SMALLER_RANK;
-         })},
-        {KIND_TABLEAU, "MoveRankIntervalEdit",
-         [](TEditObjectForm &f) {
-             Unlock(f);
-             Type(f.TableauMove.interval, "4");
-         },
-         On<TABLEAU>([](TABLEAU &t) {
-             OwnMoves(t);
-             t.moveSequence.interval = 4;
-         })},
-        {KIND_TABLEAU, "MoveCircularCheckBox",
-         [](TEditObjectForm &f) {
-             Unlock(f);
-             f.TableauMove.circular->click();
-         },
-         On<TABLEAU>([](TABLEAU &t) {
-             OwnMoves(t);
-             t.moveSequence.circular = !t.moveSequence.circular;
-         })},
-        {KIND_TABLEAU, "MoveSuitComboBox",
-         [](TEditObjectForm &f) {
-             Unlock(f);
-             Pick(f.TableauMove.suit, BUILD_ANY_SUIT);
-         },
-         On<TABLEAU>([](TABLEAU &t) {
-             OwnMoves(t);
-             t.moveSequence.suitRelation = BUILD_ANY_SUIT;
          })},
         {KIND_TABLEAU, "BottomCardCheckBox", [](TEditObjectForm &f) { f.BottomCardCheckBox->click(); },
          On<TABLEAU>([](TABLEAU &t) { t.onlyCheckBottomCard = !t.onlyCheckBottomCard; })},
@@ -891,14 +875,6 @@ const std::vector<CONTROL_CASE> &ControlCases()
         {KIND_POPPER, "PopperDoneCheckBox", [](TEditObjectForm &f) { f.PopperDoneCheckBox->click(); },
          On<POPPER>([](POPPER &o) { o.doneWhenFull = !o.doneWhenFull; })},
 
-        {KIND_ROW_COLUMN, "RCBuildRankComboBox", [](TEditObjectForm &f) { Pick(f.RowColBuild.rank, BUILD_SAME_RANK); },
-         On<ROW_COLUMN>([](ROW_COLUMN &r) { r.buildSequence.rankRelation = BUILD_SAME_RANK; })},
-        {KIND_ROW_COLUMN, "RCBuildByEdit", [](TEditObjectForm &f) { Type(f.RowColBuild.interval, "3"); },
-         On<ROW_COLUMN>([](ROW_COLUMN &r) { r.buildSequence.interval = 3; })},
-        {KIND_ROW_COLUMN, "RCBuildCircularCheckBox", [](TEditObjectForm &f) { f.RowColBuild.circular->click(); },
-         On<ROW_COLUMN>([](ROW_COLUMN &r) { r.buildSequence.circular = !r.buildSequence.circular; })},
-        {KIND_ROW_COLUMN, "RCBuildSuitComboBox", [](TEditObjectForm &f) { Pick(f.RowColBuild.suit, BUILD_SAME_COLOR); },
-         On<ROW_COLUMN>([](ROW_COLUMN &r) { r.buildSequence.suitRelation = BUILD_SAME_COLOR; })},
         {KIND_ROW_COLUMN, "RCEmptyCheckBox", [](TEditObjectForm &f) { f.RCEmptyCheckBox->click(); },
          On<ROW_COLUMN>([](ROW_COLUMN &r) { r.anyCardToEmpty = !r.anyCardToEmpty; })},
         {KIND_ROW_COLUMN, "RCDealComboBox", [](TEditObjectForm &f) { Pick(f.RCDealComboBox, DEAL_FROM_LEFT_TOP); },
@@ -958,6 +934,17 @@ const std::vector<CONTROL_CASE> &ControlCases()
         {KIND_PYRAMID, "PyrHoldBoolCheckBox", [](TEditObjectForm &f) { f.PyrHoldBoolCheckBox->click(); },
          On<PYRAMID>([](PYRAMID &y) { y.holdsDiscards = !y.holdsDiscards; })},
     };
+    AddSequenceCases(cases, KIND_FOUNDATION, "FoundationBuild", &TEditObjectForm::FoundationBuild,
+                     &FOUNDATION::buildSequence);
+    AddSequenceCases(cases, KIND_TABLEAU, "TableauBuild", &TEditObjectForm::TableauBuild, &TABLEAU::buildSequence);
+    AddSequenceCases(cases, KIND_TABLEAU, "TableauMove", &TEditObjectForm::TableauMove, &TABLEAU::moveSequence);
+    AddSequenceCases(cases, KIND_ROW_COLUMN, "RowColBuild", &TEditObjectForm::RowColBuild, &ROW_COLUMN::buildSequence);
+    return cases;
+}
+
+const std::vector<CONTROL_CASE> &ControlCases()
+{
+    static const std::vector<CONTROL_CASE> cases = MakeControlCases();
     return cases;
 }
 
@@ -985,7 +972,7 @@ TEST_F(EditObject, EveryControlOfEveryKindStoresItsOwnFieldAloneAndAllTogether)
             runs.push_back({c});
         runs.push_back(controls);
         for (const auto &run : runs) {
-            SCOPED_TRACE(std::string(k.name) + ": " + (run.size() == 1 ? run.front()->control : "every control"));
+            SCOPED_TRACE(std::string(k.name) + ": " + (run.size() == 1 ? run.front()->control : std::string("every control")));
             bool changed = false;
             for (bool varied : {false, true}) {
                 SCOPED_TRACE(varied ? "varied pile" : "new pile");
