@@ -72,25 +72,18 @@ TEditObjectForm::~TEditObjectForm()
 const TEditObjectForm::KIND_TAB *TEditObjectForm::KindTab(char kind)
 {
     static const KIND_TAB tabs[] = {
-        {KIND_WASTE, &TEditObjectForm::WasteTabSheet, &TEditObjectForm::ShowWaste, &TEditObjectForm::ReadWaste},
-        {KIND_STOCK, &TEditObjectForm::StockTabSheet, &TEditObjectForm::ShowStock, &TEditObjectForm::ReadStock},
-        {KIND_FOUNDATION, &TEditObjectForm::FoundationTabSheet, &TEditObjectForm::ShowFoundation,
-         &TEditObjectForm::ReadFoundation},
-        {KIND_TABLEAU, &TEditObjectForm::TableauSheet, &TEditObjectForm::ShowTableau, &TEditObjectForm::ReadTableau},
-        {KIND_RESERVE, &TEditObjectForm::ReserveTabSheet, &TEditObjectForm::ShowReserve,
-         &TEditObjectForm::ReadReserve},
-        {KIND_HOLD, &TEditObjectForm::HoldTabSheet, &TEditObjectForm::ShowHold, &TEditObjectForm::ReadHold},
-        {KIND_DRAW_CARD, &TEditObjectForm::DrawCardTabSheet, &TEditObjectForm::ShowDrawCard,
-         &TEditObjectForm::ReadDrawCard},
-        {KIND_COLLECTOR, &TEditObjectForm::CollectorTabSheet, &TEditObjectForm::ShowCollector,
-         &TEditObjectForm::ReadCollector},
-        {KIND_POPPER, &TEditObjectForm::PopperTabSheet, &TEditObjectForm::ShowPopper, &TEditObjectForm::ReadPopper},
-        {KIND_ROW_COLUMN, &TEditObjectForm::RowColTabSheet, &TEditObjectForm::ShowRowColumn,
-         &TEditObjectForm::ReadRowColumn},
-        {KIND_DISCARDER, &TEditObjectForm::DiscarderTabSheet, &TEditObjectForm::ShowDiscarder,
-         &TEditObjectForm::ReadDiscarder},
-        {KIND_PYRAMID, &TEditObjectForm::PyramidTabSheet, &TEditObjectForm::ShowPyramid,
-         &TEditObjectForm::ReadPyramid},
+        {KIND_WASTE, &TEditObjectForm::WasteTabSheet, &TEditObjectForm::wasteFields},
+        {KIND_STOCK, &TEditObjectForm::StockTabSheet, &TEditObjectForm::stockFields},
+        {KIND_FOUNDATION, &TEditObjectForm::FoundationTabSheet, &TEditObjectForm::foundationFields},
+        {KIND_TABLEAU, &TEditObjectForm::TableauSheet, &TEditObjectForm::tableauFields},
+        {KIND_RESERVE, &TEditObjectForm::ReserveTabSheet, &TEditObjectForm::reserveFields},
+        {KIND_HOLD, &TEditObjectForm::HoldTabSheet, &TEditObjectForm::holdFields},
+        {KIND_DRAW_CARD, &TEditObjectForm::DrawCardTabSheet, &TEditObjectForm::drawCardFields},
+        {KIND_COLLECTOR, &TEditObjectForm::CollectorTabSheet, &TEditObjectForm::collectorFields},
+        {KIND_POPPER, &TEditObjectForm::PopperTabSheet, &TEditObjectForm::popperFields},
+        {KIND_ROW_COLUMN, &TEditObjectForm::RowColTabSheet, &TEditObjectForm::rowColumnFields},
+        {KIND_DISCARDER, &TEditObjectForm::DiscarderTabSheet, &TEditObjectForm::discarderFields},
+        {KIND_PYRAMID, &TEditObjectForm::PyramidTabSheet, &TEditObjectForm::pyramidFields},
     };
     for (const KIND_TAB &tab : tabs)
         if (tab.kind == kind)
@@ -121,6 +114,12 @@ void TEditObjectForm::ShowTab(QWidget *sheet)
     PageControl1->setTabVisible(index, true);
 }
 
+void TEditObjectForm::ShowTab(QWidget *sheet, const BINDINGS<SOLITAIRE_OBJECT> &fields)
+{
+    ShowTab(sheet);
+    ShowAll(fields, *editedCopy, PileDeck());
+}
+
 bool TEditObjectForm::EditObject(SOLITAIRE_OBJECT *pile)
 {
     if (!pile)
@@ -129,20 +128,16 @@ bool TEditObjectForm::EditObject(SOLITAIRE_OBJECT *pile)
     if (!editedCopy)
         return false;
     HideAllTabs();
-    ShowTab(DealTabSheet);
-    ShowDeal();
-    ShowTab(DisplayTabSheet);
-    ShowDisplay();
-    ShowTab(FlagsTabSheet);
-    ShowFlags();
+    ShowTab(DealTabSheet, dealFields);
+    ShowTab(DisplayTabSheet, displayFields);
+    ShowTab(FlagsTabSheet, flagsFields);
     editedKind = KindTab(editedCopy->Kind());
     if (!editedKind) {
         editedCopy.reset();
         return false;
     }
     QWidget *sheet = this->*editedKind->sheet;
-    ShowTab(sheet);
-    (this->*editedKind->show)();
+    ShowTab(sheet, this->*editedKind->fields);
     PageControl1->setCurrentWidget(sheet);
 
     if (exec() == QDialog::Accepted)
@@ -156,10 +151,10 @@ bool TEditObjectForm::EditObject(SOLITAIRE_OBJECT *pile)
 bool TEditObjectForm::ReadTabs(SOLITAIRE_OBJECT &pile)
 {
     try {
-        ReadDisplay(pile);
-        ReadDeal(pile);
-        ReadFlags(pile);
-        (this->*editedKind->read)(pile);
+        ReadAll(displayFields, pile);
+        ReadAll(dealFields, pile);
+        ReadAll(flagsFields, pile);
+        ReadAll(this->*editedKind->fields, pile);
     } catch (const BAD_NUMBER &bad) {
         for (QWidget *page = bad.edit; page; page = page->parentWidget())
             if (PageControl1->indexOf(page) >= 0) {

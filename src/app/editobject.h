@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "app/editobject_fields.h"
+#include "app/editobject_rules.h"
 #include "app/forms.h"
 #include "engine/build_rule.h"
 #include "engine/discard_rules.h"
@@ -30,18 +32,6 @@ class TItemComboBox;
 class TOKButton;
 class TRuleListBox;
 struct DECK;
-
-// The four controls of one build rule: rank relation, interval, circular, suit relation.
-struct SEQUENCE_CONTROLS {
-    QGroupBox *group = nullptr;
-    TItemComboBox *rank = nullptr;
-    QLineEdit *interval = nullptr;
-    QCheckBox *circular = nullptr;
-    TItemComboBox *suit = nullptr;
-    QLabel *suitLabel = nullptr;
-    // The interval's name in a message ("Build Sequence By").
-    QString intervalName;
-};
 
 class TEditObjectForm : public QDialog {
     Q_OBJECT
@@ -65,53 +55,13 @@ public:
     std::function<bool(BUILD_RANKSUIT &)> editSequence;
 
     void HideAllTabs();
-    void ShowDeal();
-    void ShowDisplay();
-    void ShowFlags();
-    void ShowTableau();
-    void ShowStock();
-    void ShowWaste();
-    void ShowFoundation();
-    void ShowReserve();
-    void ShowHold();
-    void ShowPopper();
-    void ShowDrawCard();
-    void ShowRowColumn();
-    void ShowCollector();
-    void ShowPyramid();
-    void ShowDiscarder();
 
-    // Each stores one tab's controls into the pile, in the tab's read order. A number field
-    // whose text is not a whole number throws BAD_NUMBER (editobject_fields.h).
-    void ReadDeal(SOLITAIRE_OBJECT &pile);
-    void ReadDisplay(SOLITAIRE_OBJECT &pile);
-    void ReadFlags(SOLITAIRE_OBJECT &pile);
-    void ReadTableau(SOLITAIRE_OBJECT &pile);
-    void ReadStock(SOLITAIRE_OBJECT &pile);
-    void ReadWaste(SOLITAIRE_OBJECT &pile);
-    void ReadFoundation(SOLITAIRE_OBJECT &pile);
-    void ReadReserve(SOLITAIRE_OBJECT &pile);
-    void ReadHold(SOLITAIRE_OBJECT &pile);
-    void ReadPopper(SOLITAIRE_OBJECT &pile);
-    void ReadDrawCard(SOLITAIRE_OBJECT &pile);
-    void ReadRowColumn(SOLITAIRE_OBJECT &pile);
-    void ReadCollector(SOLITAIRE_OBJECT &pile);
-    void ReadPyramid(SOLITAIRE_OBJECT &pile);
-    void ReadDiscarder(SOLITAIRE_OBJECT &pile);
-
-    // The Deal tab's rule editor.
-    void InsertDealRule(int index);
-    void InsertBeforeButtonClick();
-    void InsertAfterButtonClick();
-    void RemoveButtonClick();
-
-    // The Discarder tab's rule editor.
+    // The rule the Discarder tab's "Rule To Be Inserted" group describes (BAD_NUMBER for a
+    // number field of it that holds no whole number).
     void GetRuleToInsert(DISCARD_RULE &rule);
-    void FillDiscardRuleList();
-    void DiscBeforeButtonClick();
-    void DiscAfterButtonClick();
-    void DiscRemoveButtonClick();
+    // Copy To Below: the selected discard rule's values in the "Rule To Be Inserted" group.
     void DiscCopyBelowButtonClick();
+    // The Sequence dialog on the sequence the next discard rule gets.
     void DiscSequenceButtonClick();
 
     QTabWidget *PageControl1;
@@ -263,6 +213,8 @@ private:
     const DECK &PileDeck() const;
     // Shows the tab sheet and makes it a visible page.
     void ShowTab(QWidget *sheet);
+    // Shows the tab sheet with its settings from the working copy.
+    void ShowTab(QWidget *sheet, const BINDINGS<SOLITAIRE_OBJECT> &fields);
     // Reads the tabs of the pile's kind into pile; false (message shown) on a bad number.
     bool ReadTabs(SOLITAIRE_OBJECT &pile);
     // While "Move sequence same as Build Seq" is checked the Move Sequence group shows the build
@@ -270,15 +222,23 @@ private:
     void MoveSequenceFollowsBuild();
     // The sequence button's caption from pendingSequence.
     void ShowPendingSequence();
-    // Puts a discard rule's values into the "Rule To Be Inserted" group.
-    void ShowRuleToInsert(const DISCARD_RULE &rule);
 
-    // The kind's tab, show and read operations, by kind code.
+    // Each tab's settings bound to its controls, in the order OK reads them.
+    BINDINGS<SOLITAIRE_OBJECT> dealFields, displayFields, flagsFields, tableauFields, stockFields, wasteFields,
+        foundationFields, reserveFields, holdFields, popperFields, rowColumnFields, collectorFields, pyramidFields,
+        discarderFields, drawCardFields;
+    // The rule groups: the deal rule to insert, the discard rule to insert, and what of the
+    // latter a new dialog starts afresh (the action and the card).
+    BINDINGS<DEAL_OBJECT> dealRuleFields;
+    BINDINGS<DISCARD_RULE> discardRuleFields, newDiscardRuleFields;
+    RULE_LIST_EDITOR<DEAL_LIST> dealRules;
+    RULE_LIST_EDITOR<DISCARD_RULE_LIST> discardRules;
+
+    // The kind's tab and its settings, by kind code.
     struct KIND_TAB {
         char kind;
         QWidget *TEditObjectForm::*sheet;
-        void (TEditObjectForm::*show)();
-        void (TEditObjectForm::*read)(SOLITAIRE_OBJECT &);
+        BINDINGS<SOLITAIRE_OBJECT> TEditObjectForm::*fields;
     };
     static const KIND_TAB *KindTab(char kind);
     const KIND_TAB *editedKind = nullptr;

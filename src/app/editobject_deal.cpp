@@ -1,5 +1,5 @@
 // The pile settings dialog's Deal tab: the pile's deal rules, edited in the working copy with
-// the "Rule" group and the insert and remove buttons.
+// the "Rule" group and the insert and remove buttons (editobject_rules.h).
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,7 +13,6 @@
 #include "app/editobject_fields.h"
 #include "controls/item_pickers.h"
 #include "engine/deck.h"
-#include "platform/messages.h"
 
 QWidget *TEditObjectForm::BuildDealTab()
 {
@@ -30,18 +29,12 @@ QWidget *TEditObjectForm::BuildDealTab()
     ActionComboBox = DropDownList("ActionComboBox");
     MoveKingsCheckBox = Named<QCheckBox>("MoveKingsCheckBox", QStringLiteral("Move Kings To Bottom"));
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(InsertBeforeButton);
-    buttons->addWidget(InsertAfterButton);
-    buttons->addWidget(RemoveButton);
-    buttons->addStretch();
-    auto *list = new QHBoxLayout;
-    list->addWidget(DealItemsListBox, 1);
-    list->addLayout(buttons);
+    QHBoxLayout *list = RuleListLayout(DealItemsListBox, {InsertBeforeButton, InsertAfterButton, RemoveButton});
 
     QFormLayout *rule = NewFormLayout();
     RuleBox->setLayout(rule);
-    rule->addRow(LabelFor(QStringLiteral("N:"), NEdit, RuleBox), NEdit);
+    QLabel *nLabel = LabelFor(QStringLiteral("N:"), NEdit, RuleBox);
+    rule->addRow(nLabel, NEdit);
     rule->addRow(LabelFor(QStringLiteral("Suit:"), SuitComboBox, RuleBox), SuitComboBox);
     rule->addRow(LabelFor(QStringLiteral("Rank:"), RankComboBox, RuleBox), RankComboBox);
     rule->addRow(LabelFor(QStringLiteral("Action:"), ActionComboBox, RuleBox), ActionComboBox);
@@ -54,73 +47,27 @@ QWidget *TEditObjectForm::BuildDealTab()
     ChainTabOrder({DealItemsListBox, InsertBeforeButton, InsertAfterButton, RemoveButton, NEdit, SuitComboBox,
                    RankComboBox, ActionComboBox, MoveKingsCheckBox});
 
-    connect(InsertBeforeButton, &QPushButton::clicked, this, &TEditObjectForm::InsertBeforeButtonClick);
-    connect(InsertAfterButton, &QPushButton::clicked, this, &TEditObjectForm::InsertAfterButtonClick);
-    connect(RemoveButton, &QPushButton::clicked, this, &TEditObjectForm::RemoveButtonClick);
+    dealRuleFields = {
+        Bind(ActionComboBox, DealActionNames, DEAL_ACTION_COUNT, Member(&DEAL_OBJECT::action)),
+        Bind(NEdit, nLabel, Member(&DEAL_OBJECT::count)),
+        BindCard(SuitComboBox, RankComboBox, Member(&DEAL_OBJECT::card)),
+    };
+    // The working copy's rules, edited in place.
+    dealRules.rules = [this] { return editedCopy ? &editedCopy->dealList.items : nullptr; };
+    dealRules.ruleToInsert = [this](DEAL_OBJECT &rule) { ReadAll(dealRuleFields, rule); };
+    dealRules.Connect(this, DealItemsListBox, InsertBeforeButton, InsertAfterButton, RemoveButton);
+
+    dealFields = {
+        Bind(MoveKingsCheckBox, FIELD<SOLITAIRE_OBJECT, bool>([](SOLITAIRE_OBJECT &pile) -> bool & {
+                 return pile.dealList.kingsToBottom;
+             })),
+        // The rules are edited in the working copy itself; the group starts from one card up.
+        {[this](SOLITAIRE_OBJECT &, const DECK &deck) {
+             DEAL_OBJECT first(1, ANY_CARD, DEAL_CARDS_UP);
+             ShowAll(dealRuleFields, first, deck);
+             dealRules.Refill();
+         },
+         nullptr},
+    };
     return DealTabSheet;
-}
-
-void TEditObjectForm::ShowDeal()
-{
-    ShowCheck(MoveKingsCheckBox, editedCopy->dealList.kingsToBottom);
-    PileDeck().FillSuitCombo(*SuitComboBox, SUIT_ANY, true);
-    SuitComboBox->ShowValue(SUIT_ANY, 1);
-    PileDeck().FillRankCombo(*RankComboBox, RANK_ANY, true);
-    RankComboBox->ShowValue(RANK_ANY, 1);
-    NEdit->setText(QStringLiteral("1"));
-    editedCopy->dealList.FillListBox(*DealItemsListBox);
-    ShowItems(ActionComboBox, DealActionNames, DEAL_ACTION_COUNT, DEAL_CARDS_UP);
-}
-
-void TEditObjectForm::ReadDeal(SOLITAIRE_OBJECT &pile)
-{
-    pile.dealList.kingsToBottom = ReadCheck(MoveKingsCheckBox);
-}
-
-void TEditObjectForm::InsertDealRule(int index)
-{
-    if (!editedCopy)
-        return;
-    DEAL_OBJECT rule;
-    try {
-        rule.action = static_cast<std::uint8_t>(ActionComboBox->Value());
-        rule.count = ReadNumber(NEdit, QStringLiteral("N"));
-    } catch (const BAD_NUMBER &bad) {
-        ShowMessage(bad.Message().toStdString());
-        NEdit->setFocus();
-        return;
-    }
-    rule.card = CARD{RankComboBox->Value(), SuitComboBox->Value(), false, false};
-    editedCopy->dealList.InsertAt(rule, index);
-    editedCopy->dealList.FillListBox(*DealItemsListBox);
-}
-
-void TEditObjectForm::InsertBeforeButtonClick()
-{
-    if (!editedCopy)
-        return;
-    if (editedCopy->dealList.Count() == 0)
-        InsertDealRule(0);
-    else
-        InsertDealRule(DealItemsListBox->Selected());
-}
-
-void TEditObjectForm::InsertAfterButtonClick()
-{
-    if (!editedCopy)
-        return;
-    if (editedCopy->dealList.Count() == 0)
-        InsertDealRule(0);
-    else
-        InsertDealRule(DealItemsListBox->Selected() + 1);
-}
-
-void TEditObjectForm::RemoveButtonClick()
-{
-    if (!editedCopy)
-        return;
-    const int selected = DealItemsListBox->Selected();
-    if (selected >= 0)
-        editedCopy->dealList.DeleteAt(selected);
-    editedCopy->dealList.FillListBox(*DealItemsListBox);
 }

@@ -1,5 +1,6 @@
 // The pile settings dialog's Discarder tab: the discard rules, edited in a working list with
-// the "Rule To Be Inserted" group, and the sequence the next rule is given.
+// the "Rule To Be Inserted" group and the insert and remove buttons (editobject_rules.h), and
+// the sequence the next rule is given.
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include "controls/plain_controls.h"
 #include "engine/deck.h"
 #include "engine/discarder.h"
-#include "platform/messages.h"
 
 QWidget *TEditObjectForm::BuildDiscarderTab()
 {
@@ -38,15 +38,8 @@ QWidget *TEditObjectForm::BuildDiscarderTab()
     DiscEmptyCheckBox = Named<TBoolCheckBox>("DiscEmptyCheckBox", QStringLiteral("Can Play To Empty Space"));
     DiscScoreCheckBox = Named<TBoolCheckBox>("DiscScoreCheckBox", QStringLiteral("Holds Discards/Scores"));
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(DiscBeforeButton);
-    buttons->addWidget(DiscAfterButton);
-    buttons->addWidget(DiscRemoveButton);
-    buttons->addWidget(DiscCopyBelowButton);
-    buttons->addStretch();
-    auto *list = new QHBoxLayout;
-    list->addWidget(DiscRulesListBox, 1);
-    list->addLayout(buttons);
+    QHBoxLayout *list =
+        RuleListLayout(DiscRulesListBox, {DiscBeforeButton, DiscAfterButton, DiscRemoveButton, DiscCopyBelowButton});
 
     auto *rule = new QGridLayout(GroupBox10);
     rule->addWidget(LabelFor(QStringLiteral("Action:"), DiscActionComboBox, GroupBox10), 0, 0);
@@ -82,9 +75,42 @@ QWidget *TEditObjectForm::BuildDiscarderTab()
                    DiscActionComboBox, DiscNEdit, DiscSumEdit, DiscAllCardsCheckBox, DiscSuitComboBox,
                    DiscRankComboBox, DiscSequenceButton, DiscEmptyCheckBox, DiscScoreCheckBox});
 
-    connect(DiscBeforeButton, &QPushButton::clicked, this, &TEditObjectForm::DiscBeforeButtonClick);
-    connect(DiscAfterButton, &QPushButton::clicked, this, &TEditObjectForm::DiscAfterButtonClick);
-    connect(DiscRemoveButton, &QPushButton::clicked, this, &TEditObjectForm::DiscRemoveButtonClick);
+    const BINDING<DISCARD_RULE> action =
+        Bind(DiscActionComboBox, DiscardActionNames, DISCARD_ACTION_COUNT, Member(&DISCARD_RULE::action));
+    const BINDING<DISCARD_RULE> card = BindCard(DiscSuitComboBox, DiscRankComboBox, Member(&DISCARD_RULE::card));
+    discardRuleFields = {
+        action,
+        Bind(DiscSumEdit, Member(&DISCARD_RULE::sum)),
+        Bind(DiscNEdit, Member(&DISCARD_RULE::count)),
+        Bind(DiscAllCardsCheckBox, Member(&DISCARD_RULE::discardAll)),
+        card,
+        {[this](DISCARD_RULE &rule, const DECK &) {
+             pendingSequence = rule.sequence;
+             ShowPendingSequence();
+         },
+         [this](DISCARD_RULE &rule) { rule.sequence = pendingSequence; }},
+    };
+    newDiscardRuleFields = {action, card};
+    discardRules.rules = [this] { return &workingRules; };
+    discardRules.ruleToInsert = [this](DISCARD_RULE &rule) { GetRuleToInsert(rule); };
+    discardRules.beforeNoneSelectedAppends = true;
+    discardRules.Connect(this, DiscRulesListBox, DiscBeforeButton, DiscAfterButton, DiscRemoveButton);
+
+    discarderFields = {
+        Bind(DiscEmptyCheckBox, Member(&DISCARDER::canPlayToEmpty)),
+        Bind(DiscScoreCheckBox, Member(&DISCARDER::holdsDiscards)),
+        // The rules are edited in a working list; a new dialog starts the group from the first
+        // action and any card, the rest of it as it was.
+        {[this](SOLITAIRE_OBJECT &pile, const DECK &deck) {
+             DISCARD_RULE first;
+             ShowAll(newDiscardRuleFields, first, deck);
+             workingRules = static_cast<DISCARDER &>(pile).rules.items;
+             discardRules.Refill();
+             ShowPendingSequence();
+         },
+         [this](SOLITAIRE_OBJECT &pile) { static_cast<DISCARDER &>(pile).rules.items = workingRules; }},
+    };
+
     connect(DiscCopyBelowButton, &QPushButton::clicked, this, &TEditObjectForm::DiscCopyBelowButtonClick);
     connect(DiscSequenceButton, &QPushButton::clicked, this, &TEditObjectForm::DiscSequenceButtonClick);
     ShowPendingSequence();
@@ -97,115 +123,18 @@ void TEditObjectForm::ShowPendingSequence()
     DiscSequenceButton->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
-void TEditObjectForm::ShowDiscarder()
-{
-    auto &d = static_cast<DISCARDER &>(*editedCopy);
-    ShowCheck(DiscEmptyCheckBox, d.canPlayToEmpty);
-    ShowCheck(DiscScoreCheckBox, d.holdsDiscards);
-    ShowItems(DiscActionComboBox, DiscardActionNames, DISCARD_ACTION_COUNT, DISCARD_N_OF_CARD);
-    PileDeck().FillSuitCombo(*DiscSuitComboBox, SUIT_ANY, true);
-    DiscSuitComboBox->ShowValue(SUIT_ANY, 1);
-    PileDeck().FillRankCombo(*DiscRankComboBox, RANK_ANY, true);
-    DiscRankComboBox->ShowValue(RANK_ANY, 1);
-    workingRules = d.rules.items;
-    FillDiscardRuleList();
-    ShowPendingSequence();
-}
-
-void TEditObjectForm::ReadDiscarder(SOLITAIRE_OBJECT &pile)
-{
-    auto &d = static_cast<DISCARDER &>(pile);
-    d.canPlayToEmpty = ReadCheck(DiscEmptyCheckBox);
-    d.holdsDiscards = ReadCheck(DiscScoreCheckBox);
-    d.rules.items = workingRules;
-}
-
 void TEditObjectForm::GetRuleToInsert(DISCARD_RULE &rule)
 {
-    rule.action = static_cast<std::uint8_t>(DiscActionComboBox->Value());
-    rule.sum = ReadNumber(DiscSumEdit);
-    rule.count = ReadNumber(DiscNEdit);
-    rule.discardAll = ReadCheck(DiscAllCardsCheckBox);
-    rule.card = CARD{DiscRankComboBox->Value(), DiscSuitComboBox->Value(), false, false};
-    rule.sequence = pendingSequence;
-}
-
-void TEditObjectForm::FillDiscardRuleList()
-{
-    DISCARD_RULE_LIST list;
-    list.items = workingRules;
-    list.FillListBox(*DiscRulesListBox);
-    DiscRulesListBox->SetSelected(-1);
-}
-
-namespace {
-// The rule from the group, or false after the message of a number field that holds none.
-bool RuleToInsert(TEditObjectForm &form, DISCARD_RULE &rule)
-{
-    try {
-        form.GetRuleToInsert(rule);
-    } catch (const BAD_NUMBER &bad) {
-        ShowMessage(bad.Message().toStdString());
-        bad.edit->setFocus();
-        return false;
-    }
-    return true;
-}
-} // namespace
-
-void TEditObjectForm::DiscBeforeButtonClick()
-{
-    DISCARD_RULE rule;
-    if (!RuleToInsert(*this, rule))
-        return;
-    const int i = DiscRulesListBox->Selected();
-    if (i >= 0 && i < static_cast<int>(workingRules.size()))
-        workingRules.insert(workingRules.begin() + i, rule);
-    else
-        workingRules.push_back(rule);
-    FillDiscardRuleList();
-}
-
-void TEditObjectForm::DiscAfterButtonClick()
-{
-    DISCARD_RULE rule;
-    if (!RuleToInsert(*this, rule))
-        return;
-    const int i = DiscRulesListBox->Selected();
-    if (i >= 0 && i < static_cast<int>(workingRules.size()))
-        workingRules.insert(workingRules.begin() + i + 1, rule);
-    else
-        workingRules.insert(workingRules.begin(), rule);
-    FillDiscardRuleList();
-}
-
-void TEditObjectForm::DiscRemoveButtonClick()
-{
-    const int i = DiscRulesListBox->Selected();
-    if (i >= 0 && i < static_cast<int>(workingRules.size()))
-        workingRules.erase(workingRules.begin() + i);
-    FillDiscardRuleList();
-}
-
-void TEditObjectForm::ShowRuleToInsert(const DISCARD_RULE &rule)
-{
-    ShowItems(DiscActionComboBox, DiscardActionNames, DISCARD_ACTION_COUNT, rule.action);
-    *DiscSumEdit = rule.sum;
-    *DiscNEdit = rule.count;
-    ShowCheck(DiscAllCardsCheckBox, rule.discardAll);
-    PileDeck().FillSuitCombo(*DiscSuitComboBox, rule.card.suit, true);
-    DiscSuitComboBox->ShowValue(rule.card.suit, 1);
-    PileDeck().FillRankCombo(*DiscRankComboBox, rule.card.rank, true);
-    DiscRankComboBox->ShowValue(rule.card.rank, 1);
-    pendingSequence = rule.sequence;
-    ShowPendingSequence();
+    ReadAll(discardRuleFields, rule);
 }
 
 void TEditObjectForm::DiscCopyBelowButtonClick()
 {
     const int i = DiscRulesListBox->Selected();
-    if (i >= 0 && i < static_cast<int>(workingRules.size()))
-        ShowRuleToInsert(workingRules[std::size_t(i)]);
+    if (i >= 0 && i < static_cast<int>(workingRules.size())) {
+        DISCARD_RULE rule = workingRules[std::size_t(i)];
+        ShowAll(discardRuleFields, rule, PileDeck());
+    }
 }
 
 void TEditObjectForm::DiscSequenceButtonClick()

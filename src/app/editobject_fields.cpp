@@ -1,5 +1,6 @@
 #include "app/editobject_fields.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -20,9 +21,29 @@ QString BAD_NUMBER::Message() const
     return NumberFieldMessage(field, text);
 }
 
+QString FieldName(const QString &caption)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char('=')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+QString FieldName(const QWidget *caption)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(caption))
+        return FieldName(label->text());
+    return FieldName(static_cast<const QAbstractButton *>(caption)->text());
+}
+
 void ShowNumber(QLineEdit *edit, int value)
 {
     edit->setText(QString::number(value));
+}
+
+void ShowNumber(TCaptionedIntegerEdit *edit, int value)
+{
+    *edit = value;
 }
 
 int ReadNumber(const QLineEdit *edit, const QString &field)
@@ -33,12 +54,9 @@ int ReadNumber(const QLineEdit *edit, const QString &field)
     return value;
 }
 
-int ReadNumber(const TCaptionedEdit *edit)
+int ReadNumber(const TCaptionedIntegerEdit *edit)
 {
-    QString name = edit->Caption();
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return ReadNumber(edit->InnerEdit(), name.trimmed());
+    return ReadNumber(edit->InnerEdit(), FieldName(edit->Caption()));
 }
 
 void ShowCheck(QCheckBox *box, bool value)
@@ -57,6 +75,20 @@ void ShowItems(TItemComboBox *box, const char *const names[], int count, int val
     box->ShowValue(value);
 }
 
+int ReadItem(const TItemComboBox *box)
+{
+    return box->Value();
+}
+
+void ShowDeckItems(TItemComboBox *box, const DECK &deck, DECK_ITEMS items, int value)
+{
+    if (items == DECK_ITEMS::SUITS_OR_ANY)
+        deck.FillSuitCombo(*box, value, true);
+    else
+        deck.FillRankCombo(*box, value, items == DECK_ITEMS::RANKS_OR_ANY);
+    box->ShowValue(value, items == DECK_ITEMS::RANKS ? 0 : 1);
+}
+
 void ShowSequence(const SEQUENCE_CONTROLS &c, const BUILD_RANKSUIT &rule)
 {
     ShowItems(c.rank, RankRelationNames, RANK_RELATION_COUNT, rule.rankRelation);
@@ -68,10 +100,10 @@ void ShowSequence(const SEQUENCE_CONTROLS &c, const BUILD_RANKSUIT &rule)
 BUILD_RANKSUIT ReadSequence(const SEQUENCE_CONTROLS &c)
 {
     BUILD_RANKSUIT rule;
-    rule.rankRelation = static_cast<std::uint8_t>(c.rank->Value());
+    rule.rankRelation = static_cast<std::uint8_t>(ReadItem(c.rank));
     rule.interval = ReadNumber(c.interval, c.intervalName);
     rule.circular = ReadCheck(c.circular);
-    rule.suitRelation = static_cast<std::uint8_t>(c.suit->Value());
+    rule.suitRelation = static_cast<std::uint8_t>(ReadItem(c.suit));
     return rule;
 }
 
@@ -149,10 +181,7 @@ SEQUENCE_CONTROLS BuildSequenceGroup(const char *groupName, const QString &capti
     c.interval = NumberField(byName);
     c.circular = Named<QCheckBox>(circularName, QStringLiteral("Circular"));
     c.suit = DropDownList(suitName);
-    QString by = byCaption;
-    if (by.endsWith(QLatin1Char(':')))
-        by.chop(1);
-    c.intervalName = caption + QLatin1Char(' ') + by;
+    c.intervalName = caption + QLatin1Char(' ') + FieldName(byCaption);
 
     auto *grid = new QGridLayout(c.group);
     grid->addWidget(LabelFor(QStringLiteral("Rank"), c.rank, c.group), 0, 0);

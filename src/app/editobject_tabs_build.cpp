@@ -117,30 +117,38 @@ QWidget *TEditObjectForm::BuildTableauTab()
                    TableauBuild.interval, TableauBuild.circular, TableauBuild.suit, TableauMove.rank,
                    TableauMove.interval, TableauMove.circular, TableauMove.suit, CheckBox2, BottomCardCheckBox,
                    TabLimitNumberCheckBox, TabLimitNumberEdit});
-    return TableauSheet;
-}
 
-void TEditObjectForm::ShowTableau()
-{
-    auto &t = static_cast<TABLEAU &>(*editedCopy);
-    shownEmptySpaceRule = t.emptySpaceRule;
-    emptySpaceRuleClicked = false;
-    RadioButton1->setChecked(t.emptySpaceRule == EMPTY_CHOSEN_RANK);
-    RadioButton2->setChecked(t.emptySpaceRule == EMPTY_ANY_CARD);
-    RadioButton3->setChecked(t.emptySpaceRule != EMPTY_CHOSEN_RANK && t.emptySpaceRule != EMPTY_ANY_CARD);
-    PileDeck().FillRankCombo(*EmptySpaceRankComboBox, t.emptySpaceRank, false);
-    EmptySpaceRankComboBox->ShowValue(t.emptySpaceRank);
-    ShowItems(EmptySpaceFillFromComboBox, FillFromNames, FILL_FROM_COUNT, t.fillFrom);
-    ShowSequence(TableauBuild, t.buildSequence);
-    ShowCheck(MoveTopCardCheckBox, t.moveTopCard);
-    ShowCheck(WholePileCheckBox, t.moveWholePile);
-    ShowCheck(MoveBuildSeqCheckBox, t.moveBuildSequence);
-    ShowSequence(TableauMove, t.moveSequence);
-    ShowCheck(CheckBox2, t.moveSameAsBuild);
-    MoveSequenceFollowsBuild();
-    ShowCheck(BottomCardCheckBox, t.onlyCheckBottomCard);
-    ShowCheck(TabLimitNumberCheckBox, t.limitSize);
-    ShowNumber(TabLimitNumberEdit, t.sizeLimit);
+    tableauFields = {
+        BindRank(EmptySpaceRankComboBox, Member(&TABLEAU::emptySpaceRank)),
+        // A rule that no button stands for (shown as "No Card") is kept until a button is clicked.
+        {[this](SOLITAIRE_OBJECT &pile, const DECK &) {
+             const char rule = static_cast<TABLEAU &>(pile).emptySpaceRule;
+             shownEmptySpaceRule = rule;
+             emptySpaceRuleClicked = false;
+             RadioButton1->setChecked(rule == EMPTY_CHOSEN_RANK);
+             RadioButton2->setChecked(rule == EMPTY_ANY_CARD);
+             RadioButton3->setChecked(rule != EMPTY_CHOSEN_RANK && rule != EMPTY_ANY_CARD);
+         },
+         [this](SOLITAIRE_OBJECT &pile) {
+             const char checked = RadioButton1->isChecked()   ? EMPTY_CHOSEN_RANK
+                                  : RadioButton2->isChecked() ? EMPTY_ANY_CARD
+                                                              : EMPTY_NO_CARD;
+             static_cast<TABLEAU &>(pile).emptySpaceRule = emptySpaceRuleClicked ? checked : shownEmptySpaceRule;
+         }},
+        Bind(EmptySpaceFillFromComboBox, FillFromNames, FILL_FROM_COUNT, Member(&TABLEAU::fillFrom)),
+        Bind(TableauBuild, Member(&TABLEAU::buildSequence)),
+        Bind(BottomCardCheckBox, Member(&TABLEAU::onlyCheckBottomCard)),
+        Bind(MoveTopCardCheckBox, Member(&TABLEAU::moveTopCard)),
+        Bind(WholePileCheckBox, Member(&TABLEAU::moveWholePile)),
+        Bind(MoveBuildSeqCheckBox, Member(&TABLEAU::moveBuildSequence)),
+        Bind(CheckBox2, Member(&TABLEAU::moveSameAsBuild)),
+        Bind(TableauMove, Member(&TABLEAU::moveSequence)),
+        // Shown, the group follows the build sequence while the box is checked.
+        {[this](SOLITAIRE_OBJECT &, const DECK &) { MoveSequenceFollowsBuild(); }, nullptr},
+        Bind(TabLimitNumberCheckBox, Member(&TABLEAU::limitSize)),
+        Bind(TabLimitNumberEdit, TabLimitNumberCheckBox, Member(&TABLEAU::sizeLimit)),
+    };
+    return TableauSheet;
 }
 
 // Checked, the move sequence is the build sequence (a saved game keeps no other), so the group
@@ -152,27 +160,6 @@ void TEditObjectForm::MoveSequenceFollowsBuild()
     if (same)
         ShowSameSequence(TableauMove, TableauBuild);
     TableauMove.group->setEnabled(!same);
-}
-
-void TEditObjectForm::ReadTableau(SOLITAIRE_OBJECT &pile)
-{
-    auto &t = static_cast<TABLEAU &>(pile);
-    t.emptySpaceRank = EmptySpaceRankComboBox->Value();
-    // A rule that no button stands for (shown as "No Card") is kept until a button is clicked.
-    const char checked = RadioButton1->isChecked()   ? EMPTY_CHOSEN_RANK
-                         : RadioButton2->isChecked() ? EMPTY_ANY_CARD
-                                                     : EMPTY_NO_CARD;
-    t.emptySpaceRule = emptySpaceRuleClicked ? checked : shownEmptySpaceRule;
-    t.fillFrom = static_cast<std::uint8_t>(EmptySpaceFillFromComboBox->Value());
-    t.buildSequence = ReadSequence(TableauBuild);
-    t.onlyCheckBottomCard = ReadCheck(BottomCardCheckBox);
-    t.moveTopCard = ReadCheck(MoveTopCardCheckBox);
-    t.moveWholePile = ReadCheck(WholePileCheckBox);
-    t.moveBuildSequence = ReadCheck(MoveBuildSeqCheckBox);
-    t.moveSameAsBuild = ReadCheck(CheckBox2);
-    t.moveSequence = ReadSequence(TableauMove);
-    t.limitSize = ReadCheck(TabLimitNumberCheckBox);
-    t.sizeLimit = ReadNumber(TabLimitNumberEdit, QStringLiteral("Limit Number Cards In Pile To"));
 }
 
 QWidget *TEditObjectForm::BuildFoundationTab()
@@ -202,27 +189,15 @@ QWidget *TEditObjectForm::BuildFoundationTab()
     layout->addStretch();
     ChainTabOrder({FoundationBuild.rank, FoundationBuild.interval, FoundationBuild.circular, FoundationBuild.suit,
                    FoundWholeSuitCheckBox, FoundFirstCardRankCheckBox, FoundLimitSizeCheckBox, FoundLimitSizeEdit});
+
+    foundationFields = {
+        Bind(FoundationBuild, Member(&FOUNDATION::buildSequence)),
+        Bind(FoundWholeSuitCheckBox, Member(&FOUNDATION::mustPlayWholeSuit)),
+        Bind(FoundFirstCardRankCheckBox, Member(&FOUNDATION::firstCardSetsRank)),
+        Bind(FoundLimitSizeCheckBox, Member(&FOUNDATION::limitSize)),
+        Bind(FoundLimitSizeEdit, FoundLimitSizeCheckBox, Member(&FOUNDATION::sizeLimit)),
+    };
     return FoundationTabSheet;
-}
-
-void TEditObjectForm::ShowFoundation()
-{
-    auto &f = static_cast<FOUNDATION &>(*editedCopy);
-    ShowSequence(FoundationBuild, f.buildSequence);
-    ShowCheck(FoundWholeSuitCheckBox, f.mustPlayWholeSuit);
-    ShowCheck(FoundFirstCardRankCheckBox, f.firstCardSetsRank);
-    ShowCheck(FoundLimitSizeCheckBox, f.limitSize);
-    ShowNumber(FoundLimitSizeEdit, f.sizeLimit);
-}
-
-void TEditObjectForm::ReadFoundation(SOLITAIRE_OBJECT &pile)
-{
-    auto &f = static_cast<FOUNDATION &>(pile);
-    f.buildSequence = ReadSequence(FoundationBuild);
-    f.mustPlayWholeSuit = ReadCheck(FoundWholeSuitCheckBox);
-    f.firstCardSetsRank = ReadCheck(FoundFirstCardRankCheckBox);
-    f.limitSize = ReadCheck(FoundLimitSizeCheckBox);
-    f.sizeLimit = ReadNumber(FoundLimitSizeEdit, QStringLiteral("Limit Size To"));
 }
 
 QWidget *TEditObjectForm::BuildRowColumnTab()
@@ -240,7 +215,8 @@ QWidget *TEditObjectForm::BuildRowColumnTab()
     top->addStretch();
     auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Deal"), RCDealComboBox, RowColTabSheet), RCDealComboBox);
-    form->addRow(LabelFor(QStringLiteral("Spaces Left"), RCSpacesEdit, RowColTabSheet), RCSpacesEdit);
+    QLabel *spacesLabel = LabelFor(QStringLiteral("Spaces Left"), RCSpacesEdit, RowColTabSheet);
+    form->addRow(spacesLabel, RCSpacesEdit);
     auto *layout = new QVBoxLayout(RowColTabSheet);
     layout->addLayout(top);
     layout->addWidget(RCEmptyCheckBox);
@@ -248,23 +224,13 @@ QWidget *TEditObjectForm::BuildRowColumnTab()
     layout->addStretch();
     ChainTabOrder({RowColBuild.rank, RowColBuild.interval, RowColBuild.circular, RowColBuild.suit, RCEmptyCheckBox,
                    RCDealComboBox, RCSpacesEdit});
+
+    rowColumnFields = {
+        Bind(RowColBuild, Member(&ROW_COLUMN::buildSequence)),
+        Bind(RCEmptyCheckBox, Member(&ROW_COLUMN::anyCardToEmpty)),
+        Bind(RCDealComboBox, DealFromNames, DEAL_FROM_COUNT, Member(&ROW_COLUMN::dealFrom)),
+        Bind(RCSpacesEdit, spacesLabel, Member(&ROW_COLUMN::spacesLeft)),
+    };
     return RowColTabSheet;
 }
 
-void TEditObjectForm::ShowRowColumn()
-{
-    auto &r = static_cast<ROW_COLUMN &>(*editedCopy);
-    ShowSequence(RowColBuild, r.buildSequence);
-    ShowCheck(RCEmptyCheckBox, r.anyCardToEmpty);
-    ShowItems(RCDealComboBox, DealFromNames, DEAL_FROM_COUNT, r.dealFrom);
-    ShowNumber(RCSpacesEdit, r.spacesLeft);
-}
-
-void TEditObjectForm::ReadRowColumn(SOLITAIRE_OBJECT &pile)
-{
-    auto &r = static_cast<ROW_COLUMN &>(pile);
-    r.buildSequence = ReadSequence(RowColBuild);
-    r.anyCardToEmpty = ReadCheck(RCEmptyCheckBox);
-    r.dealFrom = static_cast<std::uint8_t>(RCDealComboBox->Value());
-    r.spacesLeft = ReadNumber(RCSpacesEdit, QStringLiteral("Spaces Left"));
-}

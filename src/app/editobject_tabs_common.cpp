@@ -23,7 +23,8 @@ QWidget *TEditObjectForm::BuildDisplayTab()
     auto *lines = new QVBoxLayout(labels);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(LabelFor(QStringLiteral("Number Cards Visible"), NumberEdit, labels));
+    QLabel *visibleLabel = LabelFor(QStringLiteral("Number Cards Visible"), NumberEdit, labels);
+    lines->addWidget(visibleLabel);
     lines->addWidget(new QLabel(QStringLiteral("Pyramid largest row Size"), labels));
     form->addRow(labels, NumberEdit);
     form->addRow(TopCardVisibleCheckBox);
@@ -32,21 +33,13 @@ QWidget *TEditObjectForm::BuildDisplayTab()
     layout->addLayout(form);
     layout->addStretch();
     ChainTabOrder({GrowComboBox, NumberEdit, TopCardVisibleCheckBox});
+
+    displayFields = {
+        Bind(GrowComboBox, GrowModeNames, GROW_MODE_COUNT, Member(&SOLITAIRE_OBJECT::grow)),
+        Bind(NumberEdit, visibleLabel, Member(&SOLITAIRE_OBJECT::visibleCount)),
+        Bind(TopCardVisibleCheckBox, Member(&SOLITAIRE_OBJECT::onlyTopCardVisible)),
+    };
     return DisplayTabSheet;
-}
-
-void TEditObjectForm::ShowDisplay()
-{
-    ShowItems(GrowComboBox, GrowModeNames, GROW_MODE_COUNT, editedCopy->grow);
-    ShowNumber(NumberEdit, editedCopy->visibleCount);
-    ShowCheck(TopCardVisibleCheckBox, editedCopy->onlyTopCardVisible);
-}
-
-void TEditObjectForm::ReadDisplay(SOLITAIRE_OBJECT &pile)
-{
-    pile.grow = static_cast<std::uint8_t>(GrowComboBox->Value());
-    pile.visibleCount = ReadNumber(NumberEdit, QStringLiteral("Number Cards Visible"));
-    pile.onlyTopCardVisible = ReadCheck(TopCardVisibleCheckBox);
 }
 
 QWidget *TEditObjectForm::BuildFlagsTab()
@@ -60,15 +53,10 @@ QWidget *TEditObjectForm::BuildFlagsTab()
     auto *layout = new QVBoxLayout(FlagsTabSheet);
     layout->addLayout(form);
     layout->addStretch();
+
+    flagsFields = {
+        Bind(Flag_StockComboBox, AcceptFromStockNames, ACCEPT_FROM_STOCK_COUNT,
+             Member(&SOLITAIRE_OBJECT::acceptFromStock)),
+    };
     return FlagsTabSheet;
-}
-
-void TEditObjectForm::ShowFlags()
-{
-    ShowItems(Flag_StockComboBox, AcceptFromStockNames, ACCEPT_FROM_STOCK_COUNT, editedCopy->acceptFromStock);
-}
-
-void TEditObjectForm::ReadFlags(SOLITAIRE_OBJECT &pile)
-{
-    pile.acceptFromStock = static_cast<std::uint8_t>(Flag_StockComboBox->Value());
 }

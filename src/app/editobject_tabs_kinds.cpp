@@ -55,39 +55,26 @@ QWidget *TEditObjectForm::BuildStockTab()
 
     auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Turn cards to:"), StockTurnComboBox, StockTabSheet), StockTurnComboBox);
-    form->addRow(LabelFor(QStringLiteral("Number of cards to turn:"), StockNumberToTurnEdit, StockTabSheet),
-                 StockNumberToTurnEdit);
+    QLabel *turnLabel = LabelFor(QStringLiteral("Number of cards to turn:"), StockNumberToTurnEdit, StockTabSheet);
+    form->addRow(turnLabel, StockNumberToTurnEdit);
     form->addRow(StockUnlimitedCheckBox);
-    form->addRow(LabelFor(QStringLiteral("Number Redeals"), StockNumberRedealsEdit, StockTabSheet),
-                 StockNumberRedealsEdit);
+    QLabel *redealsLabel = LabelFor(QStringLiteral("Number Redeals"), StockNumberRedealsEdit, StockTabSheet);
+    form->addRow(redealsLabel, StockNumberRedealsEdit);
     form->addRow(StockTopCardCheckBox);
     form->addRow(StockShuffleCheckBox);
     TopAligned(StockTabSheet)->addLayout(form);
     ChainTabOrder({StockTurnComboBox, StockNumberToTurnEdit, StockUnlimitedCheckBox, StockNumberRedealsEdit,
                    StockTopCardCheckBox, StockShuffleCheckBox});
+
+    stockFields = {
+        Bind(StockTurnComboBox, StockTurnToNames, STOCK_TURN_TO_COUNT, Member(&STOCK::turnTo)),
+        Bind(StockNumberToTurnEdit, turnLabel, Member(&STOCK::numberToTurn)),
+        Bind(StockUnlimitedCheckBox, Member(&STOCK::unlimitedDeals)),
+        Bind(StockNumberRedealsEdit, redealsLabel, Member(&STOCK::numberRedeals)),
+        Bind(StockTopCardCheckBox, Member(&STOCK::topCardAvailable)),
+        Bind(StockShuffleCheckBox, Member(&STOCK::shuffleOnRedeal)),
+    };
     return StockTabSheet;
-}
-
-void TEditObjectForm::ShowStock()
-{
-    auto &s = static_cast<STOCK &>(*editedCopy);
-    ShowItems(StockTurnComboBox, StockTurnToNames, STOCK_TURN_TO_COUNT, s.turnTo);
-    ShowNumber(StockNumberToTurnEdit, s.numberToTurn);
-    ShowCheck(StockUnlimitedCheckBox, s.unlimitedDeals);
-    ShowNumber(StockNumberRedealsEdit, s.numberRedeals);
-    ShowCheck(StockTopCardCheckBox, s.topCardAvailable);
-    ShowCheck(StockShuffleCheckBox, s.shuffleOnRedeal);
-}
-
-void TEditObjectForm::ReadStock(SOLITAIRE_OBJECT &pile)
-{
-    auto &s = static_cast<STOCK &>(pile);
-    s.turnTo = static_cast<std::uint8_t>(StockTurnComboBox->Value());
-    s.numberToTurn = ReadNumber(StockNumberToTurnEdit, QStringLiteral("Number of cards to turn"));
-    s.unlimitedDeals = ReadCheck(StockUnlimitedCheckBox);
-    s.numberRedeals = ReadNumber(StockNumberRedealsEdit, QStringLiteral("Number Redeals"));
-    s.topCardAvailable = ReadCheck(StockTopCardCheckBox);
-    s.shuffleOnRedeal = ReadCheck(StockShuffleCheckBox);
 }
 
 QWidget *TEditObjectForm::BuildWasteTab()
@@ -95,17 +82,8 @@ QWidget *TEditObjectForm::BuildWasteTab()
     WasteTabSheet = Named<QWidget>("WasteTabSheet");
     WasteTopCardCheckBox = Named<QCheckBox>("WasteTopCardCheckBox", QStringLiteral("Top Card Available For Play"));
     TopAligned(WasteTabSheet)->addWidget(WasteTopCardCheckBox);
+    wasteFields = {Bind(WasteTopCardCheckBox, Member(&WASTE::topCardAvailable))};
     return WasteTabSheet;
-}
-
-void TEditObjectForm::ShowWaste()
-{
-    ShowCheck(WasteTopCardCheckBox, static_cast<WASTE &>(*editedCopy).topCardAvailable);
-}
-
-void TEditObjectForm::ReadWaste(SOLITAIRE_OBJECT &pile)
-{
-    static_cast<WASTE &>(pile).topCardAvailable = ReadCheck(WasteTopCardCheckBox);
 }
 
 QWidget *TEditObjectForm::BuildReserveTab()
@@ -121,25 +99,13 @@ QWidget *TEditObjectForm::BuildReserveTab()
     layout->addWidget(ReserveCanPlayCheckBox);
     layout->addWidget(ReserveAllCardsCheckBox);
     ChainTabOrder({ReserveSizeCheckBox, ReserveSizeLimitEdit, ReserveCanPlayCheckBox, ReserveAllCardsCheckBox});
+    reserveFields = {
+        Bind(ReserveSizeCheckBox, Member(&RESERVE::limitSize)),
+        Bind(ReserveCanPlayCheckBox, Member(&RESERVE::canPlayTo)),
+        Bind(ReserveSizeLimitEdit, ReserveSizeCheckBox, Member(&RESERVE::sizeLimit)),
+        Bind(ReserveAllCardsCheckBox, Member(&RESERVE::allCardsAvailable)),
+    };
     return ReserveTabSheet;
-}
-
-void TEditObjectForm::ShowReserve()
-{
-    auto &r = static_cast<RESERVE &>(*editedCopy);
-    ShowCheck(ReserveSizeCheckBox, r.limitSize);
-    ShowNumber(ReserveSizeLimitEdit, r.sizeLimit);
-    ShowCheck(ReserveCanPlayCheckBox, r.canPlayTo);
-    ShowCheck(ReserveAllCardsCheckBox, r.allCardsAvailable);
-}
-
-void TEditObjectForm::ReadReserve(SOLITAIRE_OBJECT &pile)
-{
-    auto &r = static_cast<RESERVE &>(pile);
-    r.limitSize = ReadCheck(ReserveSizeCheckBox);
-    r.canPlayTo = ReadCheck(ReserveCanPlayCheckBox);
-    r.sizeLimit = ReadNumber(ReserveSizeLimitEdit, QStringLiteral("Size Limit"));
-    r.allCardsAvailable = ReadCheck(ReserveAllCardsCheckBox);
 }
 
 QWidget *TEditObjectForm::BuildHoldTab()
@@ -149,21 +115,11 @@ QWidget *TEditObjectForm::BuildHoldTab()
     HoldSizeEdit = NumberField("HoldSizeEdit");
     TopAligned(HoldTabSheet)->addLayout(Side(HoldSizeCheckBox, HoldSizeEdit));
     ChainTabOrder({HoldSizeCheckBox, HoldSizeEdit});
+    holdFields = {
+        Bind(HoldSizeCheckBox, Member(&HOLD::limitSize)),
+        Bind(HoldSizeEdit, HoldSizeCheckBox, Member(&HOLD::sizeLimit)),
+    };
     return HoldTabSheet;
-}
-
-void TEditObjectForm::ShowHold()
-{
-    auto &h = static_cast<HOLD &>(*editedCopy);
-    ShowCheck(HoldSizeCheckBox, h.limitSize);
-    ShowNumber(HoldSizeEdit, h.sizeLimit);
-}
-
-void TEditObjectForm::ReadHold(SOLITAIRE_OBJECT &pile)
-{
-    auto &h = static_cast<HOLD &>(pile);
-    h.limitSize = ReadCheck(HoldSizeCheckBox);
-    h.sizeLimit = ReadNumber(HoldSizeEdit, QStringLiteral("Limit Number Cards Can Hold To"));
 }
 
 QWidget *TEditObjectForm::BuildPopperTab()
@@ -174,29 +130,17 @@ QWidget *TEditObjectForm::BuildPopperTab()
     PopperDoneCheckBox = Named<QCheckBox>("PopperDoneCheckBox", QStringLiteral("Game Done When Full"));
     auto *form = NewFormLayout();
     form->addRow(LabelFor(QStringLiteral("Rank To Accept:"), PopperRankComboBox, PopperTabSheet), PopperRankComboBox);
-    form->addRow(LabelFor(QStringLiteral("Number Cards To Accept:"), PopperNumberEdit, PopperTabSheet),
-                 PopperNumberEdit);
+    QLabel *numberLabel = LabelFor(QStringLiteral("Number Cards To Accept:"), PopperNumberEdit, PopperTabSheet);
+    form->addRow(numberLabel, PopperNumberEdit);
     form->addRow(PopperDoneCheckBox);
     TopAligned(PopperTabSheet)->addLayout(form);
     ChainTabOrder({PopperRankComboBox, PopperNumberEdit, PopperDoneCheckBox});
+    popperFields = {
+        BindRank(PopperRankComboBox, Member(&POPPER::rankToAccept)),
+        Bind(PopperNumberEdit, numberLabel, Member(&POPPER::numberToAccept)),
+        Bind(PopperDoneCheckBox, Member(&POPPER::doneWhenFull)),
+    };
     return PopperTabSheet;
-}
-
-void TEditObjectForm::ShowPopper()
-{
-    auto &p = static_cast<POPPER &>(*editedCopy);
-    PileDeck().FillRankCombo(*PopperRankComboBox, p.rankToAccept, false);
-    PopperRankComboBox->ShowValue(p.rankToAccept);
-    ShowNumber(PopperNumberEdit, p.numberToAccept);
-    ShowCheck(PopperDoneCheckBox, p.doneWhenFull);
-}
-
-void TEditObjectForm::ReadPopper(SOLITAIRE_OBJECT &pile)
-{
-    auto &p = static_cast<POPPER &>(pile);
-    p.rankToAccept = PopperRankComboBox->Value();
-    p.numberToAccept = ReadNumber(PopperNumberEdit, QStringLiteral("Number Cards To Accept"));
-    p.doneWhenFull = ReadCheck(PopperDoneCheckBox);
 }
 
 QWidget *TEditObjectForm::BuildDrawCardTab()
@@ -210,21 +154,11 @@ QWidget *TEditObjectForm::BuildDrawCardTab()
     layout->addLayout(Side(DrawCardNumberEdit, new QWidget));
     layout->addLayout(Side(DrawCardLastDeal, DrawCardNoteLabel));
     ChainTabOrder({DrawCardNumberEdit, DrawCardLastDeal});
+    drawCardFields = {
+        Bind(DrawCardNumberEdit, Member(&DRAW_CARD::maxDraws)),
+        Bind(DrawCardLastDeal, Member(&DRAW_CARD::onlyAfterLastDeal)),
+    };
     return DrawCardTabSheet;
-}
-
-void TEditObjectForm::ShowDrawCard()
-{
-    auto &d = static_cast<DRAW_CARD &>(*editedCopy);
-    *DrawCardNumberEdit = d.maxDraws;
-    ShowCheck(DrawCardLastDeal, d.onlyAfterLastDeal);
-}
-
-void TEditObjectForm::ReadDrawCard(SOLITAIRE_OBJECT &pile)
-{
-    auto &d = static_cast<DRAW_CARD &>(pile);
-    d.maxDraws = ReadNumber(DrawCardNumberEdit);
-    d.onlyAfterLastDeal = ReadCheck(DrawCardLastDeal);
 }
 
 QWidget *TEditObjectForm::BuildCollectorTab()
@@ -247,7 +181,8 @@ QWidget *TEditObjectForm::BuildCollectorTab()
     ColNEdit = NumberField("ColNEdit");
     auto *drop = new QGridLayout(GroupBox8);
     drop->addWidget(ColCollectComboBox, 0, 0, 1, 3);
-    drop->addWidget(LabelFor(QStringLiteral("N = "), ColNEdit, GroupBox8), 1, 0);
+    QLabel *nLabel = LabelFor(QStringLiteral("N = "), ColNEdit, GroupBox8);
+    drop->addWidget(nLabel, 1, 0);
     drop->addWidget(ColNEdit, 1, 1);
     drop->setColumnStretch(2, 1);
 
@@ -255,40 +190,17 @@ QWidget *TEditObjectForm::BuildCollectorTab()
     layout->addWidget(GroupBox7);
     layout->addWidget(GroupBox8);
     ChainTabOrder({ColSuitCheckBox, ColSuitComboBox, ColRankCheckBox, ColRankComboBox, ColCollectComboBox, ColNEdit});
+    collectorFields = {
+        Bind(ColSuitCheckBox, Member(&COLLECTOR::bySuit)),
+        Bind(ColRankCheckBox, Member(&COLLECTOR::byRank)),
+        BindStart(ColRankComboBox, DECK_ITEMS::RANKS_OR_ANY, Member(&COLLECTOR::startRank),
+                  Member(&COLLECTOR::anyRankStart)),
+        BindStart(ColSuitComboBox, DECK_ITEMS::SUITS_OR_ANY, Member(&COLLECTOR::startSuit),
+                  Member(&COLLECTOR::anySuitStart)),
+        Bind(ColCollectComboBox, CollectConditionNames, COLLECT_CONDITION_COUNT, Member(&COLLECTOR::dropCondition)),
+        Bind(ColNEdit, nLabel, Member(&COLLECTOR::dropCount)),
+    };
     return CollectorTabSheet;
-}
-
-void TEditObjectForm::ShowCollector()
-{
-    auto &c = static_cast<COLLECTOR &>(*editedCopy);
-    ShowCheck(ColSuitCheckBox, c.bySuit);
-    const int suit = c.anySuitStart ? SUIT_ANY : c.startSuit;
-    PileDeck().FillSuitCombo(*ColSuitComboBox, suit, true);
-    ColSuitComboBox->ShowValue(suit, 1);
-    ShowCheck(ColRankCheckBox, c.byRank);
-    const int rank = c.anyRankStart ? RANK_ANY : c.startRank;
-    PileDeck().FillRankCombo(*ColRankComboBox, rank, true);
-    ColRankComboBox->ShowValue(rank, 1);
-    ShowItems(ColCollectComboBox, CollectConditionNames, COLLECT_CONDITION_COUNT, c.dropCondition);
-    ShowNumber(ColNEdit, c.dropCount);
-}
-
-void TEditObjectForm::ReadCollector(SOLITAIRE_OBJECT &pile)
-{
-    auto &c = static_cast<COLLECTOR &>(pile);
-    c.bySuit = ReadCheck(ColSuitCheckBox);
-    c.byRank = ReadCheck(ColRankCheckBox);
-    // "Any" keeps the start value as it was.
-    const int rank = ColRankComboBox->Value();
-    c.anyRankStart = rank == RANK_ANY;
-    if (rank != RANK_ANY)
-        c.startRank = rank;
-    const int suit = ColSuitComboBox->Value();
-    c.anySuitStart = suit == SUIT_ANY;
-    if (suit != SUIT_ANY)
-        c.startSuit = suit;
-    c.dropCondition = static_cast<std::uint8_t>(ColCollectComboBox->Value());
-    c.dropCount = ReadNumber(ColNEdit, QStringLiteral("N"));
 }
 
 QWidget *TEditObjectForm::BuildPyramidTab()
@@ -314,25 +226,12 @@ QWidget *TEditObjectForm::BuildPyramidTab()
     layout->addWidget(GroupBox9);
     layout->addWidget(PyrHoldBoolCheckBox);
     ChainTabOrder({PyrRankComboBox, PyrNEdit, PyrSuitComboBox, PyrBothBoolCheckBox, PyrHoldBoolCheckBox});
+    pyramidFields = {
+        Bind(PyrBothBoolCheckBox, Member(&PYRAMID::discardBoth)),
+        Bind(PyrNEdit, Member(&PYRAMID::pairSum)),
+        Bind(PyrHoldBoolCheckBox, Member(&PYRAMID::holdsDiscards)),
+        Bind(PyrRankComboBox, PairRankRelationNames, PAIR_RANK_RELATION_COUNT, Member(&PYRAMID::pairRankRelation)),
+        Bind(PyrSuitComboBox, SuitRelationNames, SUIT_RELATION_COUNT, Member(&PYRAMID::pairSuitRelation)),
+    };
     return PyramidTabSheet;
-}
-
-void TEditObjectForm::ShowPyramid()
-{
-    auto &p = static_cast<PYRAMID &>(*editedCopy);
-    ShowItems(PyrRankComboBox, PairRankRelationNames, PAIR_RANK_RELATION_COUNT, p.pairRankRelation);
-    ShowItems(PyrSuitComboBox, SuitRelationNames, SUIT_RELATION_COUNT, p.pairSuitRelation);
-    *PyrNEdit = p.pairSum;
-    ShowCheck(PyrBothBoolCheckBox, p.discardBoth);
-    ShowCheck(PyrHoldBoolCheckBox, p.holdsDiscards);
-}
-
-void TEditObjectForm::ReadPyramid(SOLITAIRE_OBJECT &pile)
-{
-    auto &p = static_cast<PYRAMID &>(pile);
-    p.discardBoth = ReadCheck(PyrBothBoolCheckBox);
-    p.pairSum = ReadNumber(PyrNEdit);
-    p.holdsDiscards = ReadCheck(PyrHoldBoolCheckBox);
-    p.pairRankRelation = static_cast<std::uint8_t>(PyrRankComboBox->Value());
-    p.pairSuitRelation = static_cast<std::uint8_t>(PyrSuitComboBox->Value());
 }

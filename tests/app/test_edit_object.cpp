@@ -654,6 +654,436 @@ TEST_F(EditObject, EachControlTypeReachesItsFieldAndTheSavedGameKeepsIt)
     }
 }
 
+namespace {
+// One control set through the widgets, and the same change made to a pile directly.
+struct CONTROL_CASE {
+    char kind; // KIND_NONE for the tabs every pile has
+    std::string control;
+    FORM_ACTION set;
+    std::function<void(SOLITAIRE_OBJECT &)> change;
+};
+
+template <class KIND>
+std::function<void(SOLITAIRE_OBJECT &)> On(std::function<void(KIND &)> change)
+{
+    return [change](SOLITAIRE_OBJECT &p) { change(static_cast<KIND &>(p)); };
+}
+
+// Moves that follow the build sequence are stored with it as their own.
+void AsStored(SOLITAIRE_OBJECT &p)
+{
+    if (auto *t = dynamic_cast<TABLEAU *>(&p); t && t->moveSameAsBuild)
+        t->moveSequence = t->buildSequence;
+}
+
+// Clearing "Move sequence same as Build Seq" leaves the group with the build sequence it showed.
+void OwnMoves(TABLEAU &t)
+{
+    if (t.moveSameAsBuild)
+        t.moveSequence = t.buildSequence;
+    t.moveSameAsBuild = false;
+}
+
+void Unlock(TEditObjectForm &f)
+{
+    if (f.CheckBox2->isChecked())
+        f.CheckBox2->click();
+}
+
+void Check(QCheckBox *box, bool checked)
+{
+    if (box->isChecked() != checked)
+        box->click();
+}
+
+// The four controls of a sequence group, each to a value that neither a new nor a varied pile
+// has; the move sequence gets a sequence of its own first.
+template <class KIND>
+void AddSequenceCases(std::vector<CONTROL_CASE> &cases, char kind, const std::string &name,
+                      SEQUENCE_CONTROLS TEditObjectForm::*group, BUILD_RANKSUIT KIND::*field)
+{
+    const bool moves = group == &TEditObjectForm::TableauMove;
+    const auto control = [=](const std::function<void(TEditObjectForm &, const SEQUENCE_CONTROLS &)> &set) {
+        return [=](TEditObjectForm &f) {
+            if (moves)
+                Unlock(f);
+            set(f, f.*group);
+        };
+    };
+    const auto value = [=](const std::function<void(BUILD_RANKSUIT &)> &change) {
+        return On<KIND>([=](KIND &pile) {
+            if constexpr (std::is_same_v<KIND, TABLEAU>)
+                if (moves)
+                    OwnMoves(pile);
+            change(pile.*field);
+        });
+    };
+    cases.push_back({kind, name + " rank",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { Pick(c.rank, BUILD_SMALLER_RANK); }),
+                     value([](BUILD_RANKSUIT &r) { r.rankRelation = BUILD_SMALLER_RANK; })});
+    cases.push_back({kind, name + " interval",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { Type(c.interval, "4"); }),
+                     value([](BUILD_RANKSUIT &r) { r.interval = 4; })});
+    cases.push_back({kind, name + " circular",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { c.circular->click(); }),
+                     value([](BUILD_RANKSUIT &r) { r.circular = !r.circular; })});
+    cases.push_back({kind, name + " suit",
+                     control([](TEditObjectForm &, const SEQUENCE_CONTROLS &c) { Pick(c.suit, BUILD_SAME_COLOR); }),
+                     value([](BUILD_RANKSUIT &r) { r.suitRelation = BUILD_SAME_COLOR; })});
+}
+
+// Every control that OK reads, kind by kind, each to a value other than what a new pile or a
+// varied one has (at least one of the two).
+std::vector<CONTROL_CASE> MakeControlCases()
+{
+    static const BUILD_RANKSUIT chosen{BUILD_DOWN, 2, true, BUILD_ANY_SUIT};
+    static const DEAL_OBJECT dealRule(3, CARD{RANK_JACK, SUIT_HEARTS, false, false}, DEAL_SPECIFIC_CARD);
+    static const DISCARD_RULE discardRule(DISCARD_N_ADD_TO_SUM, 2, 11, CARD{RANK_2, SUIT_SPADES, false, false},
+                                          chosen, true);
+    std::vector<CONTROL_CASE> cases = {
+        {KIND_NONE, "GrowComboBox", [](TEditObjectForm &f) { Pick(f.GrowComboBox, GROW_PYRAMID_POINT_DOWN); },
+         [](SOLITAIRE_OBJECT &p) { p.grow = GROW_PYRAMID_POINT_DOWN; }},
+        {KIND_NONE, "NumberEdit", [](TEditObjectForm &f) { Type(f.NumberEdit, "7"); },
+         [](SOLITAIRE_OBJECT &p) { p.visibleCount = 7; }},
+        {KIND_NONE, "TopCardVisibleCheckBox", [](TEditObjectForm &f) { f.TopCardVisibleCheckBox->click(); },
+         [](SOLITAIRE_OBJECT &p) { p.onlyTopCardVisible = !p.onlyTopCardVisible; }},
+        {KIND_NONE, "Flag_StockComboBox", [](TEditObjectForm &f) { Pick(f.Flag_StockComboBox, ACCEPT_NO); },
+         [](SOLITAIRE_OBJECT &p) { p.acceptFromStock = ACCEPT_NO; }},
+        {KIND_NONE, "MoveKingsCheckBox", [](TEditObjectForm &f) { f.MoveKingsCheckBox->click(); },
+         [](SOLITAIRE_OBJECT &p) { p.dealList.kingsToBottom = !p.dealList.kingsToBottom; }},
+        {KIND_NONE, "InsertBeforeButton",
+         [](TEditObjectForm &f) {
+             Pick(f.ActionComboBox, DEAL_SPECIFIC_CARD);
+             Type(f.NEdit, "3");
+             Pick(f.SuitComboBox, 1 + SUIT_HEARTS);
+             Pick(f.RankComboBox, 1 + RANK_JACK);
+             f.DealItemsListBox->SetSelected(-1);
+             f.InsertBeforeButton->click();
+         },
+         [](SOLITAIRE_OBJECT &p) { p.dealList.InsertAt(dealRule, 0); }},
+        {KIND_NONE, "RemoveButton",
+         [](TEditObjectForm &f) {
+             f.DealItemsListBox->SetSelected(f.DealItemsListBox->count() - 1);
+             f.RemoveButton->click();
+         },
+         [](SOLITAIRE_OBJECT &p) { p.dealList.DeleteAt(p.dealList.Count() - 1); }},
+
+        {KIND_WASTE, "WasteTopCardCheckBox", [](TEditObjectForm &f) { f.WasteTopCardCheckBox->click(); },
+         On<WASTE>([](WASTE &w) { w.topCardAvailable = !w.topCardAvailable; })},
+
+        {KIND_STOCK, "StockTurnComboBox", [](TEditObjectForm &f) { Pick(f.StockTurnComboBox, TURN_TO_FOUNDATION); },
+         On<STOCK>([](STOCK &s) { s.turnTo = TURN_TO_FOUNDATION; })},
+        {KIND_STOCK, "StockNumberToTurnEdit", [](TEditObjectForm &f) { Type(f.StockNumberToTurnEdit, "4"); },
+         On<STOCK>([](STOCK &s) { s.numberToTurn = 4; })},
+        {KIND_STOCK, "StockUnlimitedCheckBox", [](TEditObjectForm &f) { f.StockUnlimitedCheckBox->click(); },
+         On<STOCK>([](STOCK &s) { s.unlimitedDeals = !s.unlimitedDeals; })},
+        {KIND_STOCK, "StockNumberRedealsEdit", [](TEditObjectForm &f) { Type(f.StockNumberRedealsEdit, "5"); },
+         On<STOCK>([](STOCK &s) { s.numberRedeals = 5; })},
+        {KIND_STOCK, "StockTopCardCheckBox", [](TEditObjectForm &f) { f.StockTopCardCheckBox->click(); },
+         On<STOCK>([](STOCK &s) { s.topCardAvailable = !s.topCardAvailable; })},
+        {KIND_STOCK, "StockShuffleCheckBox", [](TEditObjectForm &f) { f.StockShuffleCheckBox->click(); },
+         On<STOCK>([](STOCK &s) { s.shuffleOnRedeal = !s.shuffleOnRedeal; })},
+
+        {KIND_FOUNDATION, "FoundWholeSuitCheckBox", [](TEditObjectForm &f) { f.FoundWholeSuitCheckBox->click(); },
+         On<FOUNDATION>([](FOUNDATION &o) { o.mustPlayWholeSuit = !o.mustPlayWholeSuit; })},
+        {KIND_FOUNDATION, "FoundFirstCardRankCheckBox",
+         [](TEditObjectForm &f) { f.FoundFirstCardRankCheckBox->click(); },
+         On<FOUNDATION>([](FOUNDATION &o) { o.firstCardSetsRank = !o.firstCardSetsRank; })},
+        {KIND_FOUNDATION, "FoundLimitSizeCheckBox", [](TEditObjectForm &f) { f.FoundLimitSizeCheckBox->click(); },
+         On<FOUNDATION>([](FOUNDATION &o) { o.limitSize = !o.limitSize; })},
+        {KIND_FOUNDATION, "FoundLimitSizeEdit", [](TEditObjectForm &f) { Type(f.FoundLimitSizeEdit, "26"); },
+         On<FOUNDATION>([](FOUNDATION &o) { o.sizeLimit = 26; })},
+
+        {KIND_TABLEAU, "RadioButton1", [](TEditObjectForm &f) { f.RadioButton1->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.emptySpaceRule = EMPTY_CHOSEN_RANK; })},
+        {KIND_TABLEAU, "RadioButton3", [](TEditObjectForm &f) { f.RadioButton3->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.emptySpaceRule = EMPTY_NO_CARD; })},
+        {KIND_TABLEAU, "RadioButton2", [](TEditObjectForm &f) { f.RadioButton2->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.emptySpaceRule = EMPTY_ANY_CARD; })},
+        {KIND_TABLEAU, "EmptySpaceRankComboBox", [](TEditObjectForm &f) { Pick(f.EmptySpaceRankComboBox, RANK_QUEEN); },
+         On<TABLEAU>([](TABLEAU &t) { t.emptySpaceRank = RANK_QUEEN; })},
+        {KIND_TABLEAU, "EmptySpaceFillFromComboBox",
+         [](TEditObjectForm &f) { Pick(f.EmptySpaceFillFromComboBox, FILL_FROM_RESERVE_ONLY); },
+         [](SOLITAIRE_OBJECT &p) { p.fillFrom = FILL_FROM_RESERVE_ONLY; }},
+        {KIND_TABLEAU, "MoveTopCardCheckBox", [](TEditObjectForm &f) { f.MoveTopCardCheckBox->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.moveTopCard = !t.moveTopCard; })},
+        {KIND_TABLEAU, "WholePileCheckBox", [](TEditObjectForm &f) { f.WholePileCheckBox->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.moveWholePile = !t.moveWholePile; })},
+        {KIND_TABLEAU, "MoveBuildSeqCheckBox", [](TEditObjectForm &f) { f.MoveBuildSeqCheckBox->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.moveBuildSequence = !t.moveBuildSequence; })},
+        {KIND_TABLEAU, "CheckBox2", [](TEditObjectForm &f) { f.CheckBox2->click(); },
+         On<TABLEAU>([](TABLEAU &t) {
+             const bool same = t.moveSameAsBuild;
+             OwnMoves(t);
+             t.moveSameAsBuild = !same;
+         })},
+        {KIND_TABLEAU, "BottomCardCheckBox", [](TEditObjectForm &f) { f.BottomCardCheckBox->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.onlyCheckBottomCard = !t.onlyCheckBottomCard; })},
+        {KIND_TABLEAU, "TabLimitNumberCheckBox", [](TEditObjectForm &f) { f.TabLimitNumberCheckBox->click(); },
+         On<TABLEAU>([](TABLEAU &t) { t.limitSize = !t.limitSize; })},
+        {KIND_TABLEAU, "TabLimitNumberEdit", [](TEditObjectForm &f) { Type(f.TabLimitNumberEdit, "8"); },
+         On<TABLEAU>([](TABLEAU &t) { t.sizeLimit = 8; })},
+
+        {KIND_RESERVE, "ReserveSizeCheckBox", [](TEditObjectForm &f) { f.ReserveSizeCheckBox->click(); },
+         On<RESERVE>([](RESERVE &r) { r.limitSize = !r.limitSize; })},
+        {KIND_RESERVE, "ReserveSizeLimitEdit", [](TEditObjectForm &f) { Type(f.ReserveSizeLimitEdit, "5"); },
+         On<RESERVE>([](RESERVE &r) { r.sizeLimit = 5; })},
+        {KIND_RESERVE, "ReserveCanPlayCheckBox", [](TEditObjectForm &f) { f.ReserveCanPlayCheckBox->click(); },
+         On<RESERVE>([](RESERVE &r) { r.canPlayTo = !r.canPlayTo; })},
+        {KIND_RESERVE, "ReserveAllCardsCheckBox", [](TEditObjectForm &f) { f.ReserveAllCardsCheckBox->click(); },
+         [](SOLITAIRE_OBJECT &p) { p.allCardsAvailable = !p.allCardsAvailable; }},
+
+        {KIND_HOLD, "HoldSizeCheckBox", [](TEditObjectForm &f) { f.HoldSizeCheckBox->click(); },
+         On<HOLD>([](HOLD &h) { h.limitSize = !h.limitSize; })},
+        {KIND_HOLD, "HoldSizeEdit", [](TEditObjectForm &f) { Type(f.HoldSizeEdit, "6"); },
+         On<HOLD>([](HOLD &h) { h.sizeLimit = 6; })},
+
+        {KIND_DRAW_CARD, "DrawCardNumberEdit", [](TEditObjectForm &f) { Type(f.DrawCardNumberEdit, "5"); },
+         On<DRAW_CARD>([](DRAW_CARD &d) { d.maxDraws = 5; })},
+        {KIND_DRAW_CARD, "DrawCardLastDeal", [](TEditObjectForm &f) { f.DrawCardLastDeal->click(); },
+         On<DRAW_CARD>([](DRAW_CARD &d) { d.onlyAfterLastDeal = !d.onlyAfterLastDeal; })},
+
+        {KIND_COLLECTOR, "ColSuitCheckBox", [](TEditObjectForm &f) { f.ColSuitCheckBox->click(); },
+         On<COLLECTOR>([](COLLECTOR &c) { c.bySuit = !c.bySuit; })},
+        // "Any" keeps the pile's start value, not one picked before it: "Any" first
+        {KIND_COLLECTOR, "ColSuitComboBox Any", [](TEditObjectForm &f) { Pick(f.ColSuitComboBox, 0); },
+         On<COLLECTOR>([](COLLECTOR &c) { c.anySuitStart = true; })},
+        {KIND_COLLECTOR, "ColSuitComboBox", [](TEditObjectForm &f) { Pick(f.ColSuitComboBox, 1 + SUIT_DIAMONDS); },
+         On<COLLECTOR>([](COLLECTOR &c) {
+             c.anySuitStart = false;
+             c.startSuit = SUIT_DIAMONDS;
+         })},
+        {KIND_COLLECTOR, "ColRankCheckBox", [](TEditObjectForm &f) { f.ColRankCheckBox->click(); },
+         On<COLLECTOR>([](COLLECTOR &c) { c.byRank = !c.byRank; })},
+        {KIND_COLLECTOR, "ColRankComboBox Any", [](TEditObjectForm &f) { Pick(f.ColRankComboBox, 0); },
+         On<COLLECTOR>([](COLLECTOR &c) { c.anyRankStart = true; })},
+        {KIND_COLLECTOR, "ColRankComboBox", [](TEditObjectForm &f) { Pick(f.ColRankComboBox, 1 + RANK_9); },
+         On<COLLECTOR>([](COLLECTOR &c) {
+             c.anyRankStart = false;
+             c.startRank = RANK_9;
+         })},
+        {KIND_COLLECTOR, "ColCollectComboBox",
+         [](TEditObjectForm &f) { Pick(f.ColCollectComboBox, COLLECT_ANY); },
+         On<COLLECTOR>([](COLLECTOR &c) { c.dropCondition = COLLECT_ANY; })},
+        {KIND_COLLECTOR, "ColNEdit", [](TEditObjectForm &f) { Type(f.ColNEdit, "9"); },
+         On<COLLECTOR>([](COLLECTOR &c) { c.dropCount = 9; })},
+
+        {KIND_POPPER, "PopperRankComboBox", [](TEditObjectForm &f) { Pick(f.PopperRankComboBox, RANK_10); },
+         On<POPPER>([](POPPER &o) { o.rankToAccept = RANK_10; })},
+        {KIND_POPPER, "PopperNumberEdit", [](TEditObjectForm &f) { Type(f.PopperNumberEdit, "7"); },
+         On<POPPER>([](POPPER &o) { o.numberToAccept = 7; })},
+        {KIND_POPPER, "PopperDoneCheckBox", [](TEditObjectForm &f) { f.PopperDoneCheckBox->click(); },
+         On<POPPER>([](POPPER &o) { o.doneWhenFull = !o.doneWhenFull; })},
+
+        {KIND_ROW_COLUMN, "RCEmptyCheckBox", [](TEditObjectForm &f) { f.RCEmptyCheckBox->click(); },
+         On<ROW_COLUMN>([](ROW_COLUMN &r) { r.anyCardToEmpty = !r.anyCardToEmpty; })},
+        {KIND_ROW_COLUMN, "RCDealComboBox", [](TEditObjectForm &f) { Pick(f.RCDealComboBox, DEAL_FROM_LEFT_TOP); },
+         On<ROW_COLUMN>([](ROW_COLUMN &r) { r.dealFrom = DEAL_FROM_LEFT_TOP; })},
+        {KIND_ROW_COLUMN, "RCSpacesEdit", [](TEditObjectForm &f) { Type(f.RCSpacesEdit, "4"); },
+         On<ROW_COLUMN>([](ROW_COLUMN &r) { r.spacesLeft = 4; })},
+
+        {KIND_DISCARDER, "DiscEmptyCheckBox", [](TEditObjectForm &f) { f.DiscEmptyCheckBox->click(); },
+         On<DISCARDER>([](DISCARDER &d) { d.canPlayToEmpty = !d.canPlayToEmpty; })},
+        {KIND_DISCARDER, "DiscScoreCheckBox", [](TEditObjectForm &f) { f.DiscScoreCheckBox->click(); },
+         On<DISCARDER>([](DISCARDER &d) { d.holdsDiscards = !d.holdsDiscards; })},
+        {KIND_DISCARDER, "DiscBeforeButton",
+         [](TEditObjectForm &f) {
+             Pick(f.DiscActionComboBox, DISCARD_N_ADD_TO_SUM);
+             Type(f.DiscNEdit, "2");
+             Type(f.DiscSumEdit, "11");
+             Check(f.DiscAllCardsCheckBox, true);
+             Pick(f.DiscSuitComboBox, 1 + SUIT_SPADES);
+             Pick(f.DiscRankComboBox, 1 + RANK_2);
+             f.editSequence = [](BUILD_RANKSUIT &sequence) {
+                 sequence = chosen;
+                 return true;
+             };
+             f.DiscSequenceButton->click();
+             f.DiscRulesListBox->SetSelected(-1);
+             f.DiscBeforeButton->click();
+         },
+         On<DISCARDER>([](DISCARDER &d) { d.rules.items.push_back(discardRule); })},
+        {KIND_DISCARDER, "DiscCopyBelowButton",
+         [](TEditObjectForm &f) {
+             f.DiscRulesListBox->SetSelected(f.DiscRulesListBox->count() - 1);
+             f.DiscCopyBelowButton->click();
+             f.DiscAfterButton->click();
+         },
+         On<DISCARDER>([](DISCARDER &d) {
+             if (!d.rules.items.empty())
+                 d.rules.items.push_back(d.rules.items.back());
+         })},
+        {KIND_DISCARDER, "DiscRemoveButton",
+         [](TEditObjectForm &f) {
+             f.DiscRulesListBox->SetSelected(0);
+             f.DiscRemoveButton->click();
+         },
+         On<DISCARDER>([](DISCARDER &d) {
+             if (!d.rules.items.empty())
+                 d.rules.items.erase(d.rules.items.begin());
+         })},
+
+        {KIND_PYRAMID, "PyrRankComboBox", [](TEditObjectForm &f) { Pick(f.PyrRankComboBox, PAIR_LARGER_RANK); },
+         On<PYRAMID>([](PYRAMID &y) { y.pairRankRelation = PAIR_LARGER_RANK; })},
+        {KIND_PYRAMID, "PyrSuitComboBox", [](TEditObjectForm &f) { Pick(f.PyrSuitComboBox, BUILD_SAME_SUIT); },
+         On<PYRAMID>([](PYRAMID &y) { y.pairSuitRelation = BUILD_SAME_SUIT; })},
+        {KIND_PYRAMID, "PyrNEdit", [](TEditObjectForm &f) { Type(f.PyrNEdit, "10"); },
+         On<PYRAMID>([](PYRAMID &y) { y.pairSum = 10; })},
+        {KIND_PYRAMID, "PyrBothBoolCheckBox", [](TEditObjectForm &f) { f.PyrBothBoolCheckBox->click(); },
+         On<PYRAMID>([](PYRAMID &y) { y.discardBoth = !y.discardBoth; })},
+        {KIND_PYRAMID, "PyrHoldBoolCheckBox", [](TEditObjectForm &f) { f.PyrHoldBoolCheckBox->click(); },
+         On<PYRAMID>([](PYRAMID &y) { y.holdsDiscards = !y.holdsDiscards; })},
+    };
+    AddSequenceCases(cases, KIND_FOUNDATION, "FoundationBuild", &TEditObjectForm::FoundationBuild,
+                     &FOUNDATION::buildSequence);
+    AddSequenceCases(cases, KIND_TABLEAU, "TableauBuild", &TEditObjectForm::TableauBuild, &TABLEAU::buildSequence);
+    AddSequenceCases(cases, KIND_TABLEAU, "TableauMove", &TEditObjectForm::TableauMove, &TABLEAU::moveSequence);
+    AddSequenceCases(cases, KIND_ROW_COLUMN, "RowColBuild", &TEditObjectForm::RowColBuild, &ROW_COLUMN::buildSequence);
+    return cases;
+}
+
+const std::vector<CONTROL_CASE> &ControlCases()
+{
+    static const std::vector<CONTROL_CASE> cases = MakeControlCases();
+    return cases;
+}
+
+// Every setting of the pile, base and own, and its record as the game file stores it.
+std::pair<SETTINGS, std::string> Everything(const KIND_CASE &k, const SOLITAIRE_OBJECT &p)
+{
+    SETTINGS s = BaseSettings(p);
+    const SETTINGS own = k.settings(p);
+    s.insert(s.end(), own.begin(), own.end());
+    return {s, Record(p)};
+}
+} // namespace
+
+TEST_F(EditObject, EveryControlOfEveryKindStoresItsOwnFieldAloneAndAllTogether)
+{
+    game.deck.SetSuits(5);
+    for (const KIND_CASE &k : PileKinds()) {
+        std::vector<const CONTROL_CASE *> controls;
+        for (const CONTROL_CASE &c : ControlCases())
+            if (c.kind == KIND_NONE || c.kind == k.kind)
+                controls.push_back(&c);
+        // the pile's control cases, each alone, then all of them in one go
+        std::vector<std::vector<const CONTROL_CASE *>> runs;
+        for (const CONTROL_CASE *c : controls)
+            runs.push_back({c});
+        runs.push_back(controls);
+        for (const auto &run : runs) {
+            SCOPED_TRACE(std::string(k.name) + ": " + (run.size() == 1 ? run.front()->control : std::string("every control")));
+            bool changed = false;
+            for (bool varied : {false, true}) {
+                SCOPED_TRACE(varied ? "varied pile" : "new pile");
+                auto pile = Make(k.kind);
+                if (varied) {
+                    k.vary(*pile);
+                    VaryBase(*pile, 40, 50);
+                }
+                pile->cards.push_back(CARD{RANK_5, SUIT_CLUBS, true, false});
+                std::unique_ptr<SOLITAIRE_OBJECT> expected = Clone(pile.get());
+                AsStored(*expected);
+                const auto unchanged = Everything(k, *expected);
+                for (const CONTROL_CASE *c : run)
+                    c->change(*expected);
+                AsStored(*expected);
+                EXPECT_TRUE(EditOK(*pile, [&](TEditObjectForm &f) {
+                    for (const CONTROL_CASE *c : run)
+                        c->set(f);
+                }));
+                EXPECT_EQ(Everything(k, *pile), Everything(k, *expected));
+                EXPECT_EQ(pile->Count(), 1); // the cards stay
+                changed = changed || Everything(k, *expected) != unchanged;
+            }
+            EXPECT_TRUE(changed) << "the case changes nothing";
+        }
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(EditObject, OKReportsTheBadNumbersOneByOneInReadOrderAndStoresNothingUntilAllAreNumbers)
+{
+    using FIELD = std::function<QLineEdit *(TEditObjectForm &)>;
+    const auto field = [](QLineEdit *TEditObjectForm::*edit) -> FIELD {
+        return [edit](TEditObjectForm &f) { return f.*edit; };
+    };
+    const auto captioned = [](TCaptionedIntegerEdit *TEditObjectForm::*edit) -> FIELD {
+        return [edit](TEditObjectForm &f) { return (f.*edit)->InnerEdit(); };
+    };
+    const auto interval = [](SEQUENCE_CONTROLS TEditObjectForm::*group) -> FIELD {
+        return [group](TEditObjectForm &f) { return (f.*group).interval; };
+    };
+    const FIELD shown = field(&TEditObjectForm::NumberEdit);
+    const std::pair<FIELD, const char *> display{shown, "Number Cards Visible"};
+    const struct {
+        char kind;
+        // in the order OK reads them, each with the name its message gives
+        std::vector<std::pair<FIELD, const char *>> fields;
+    } cases[] = {
+        {KIND_WASTE, {display}},
+        {KIND_STOCK,
+         {display,
+          {field(&TEditObjectForm::StockNumberToTurnEdit), "Number of cards to turn"},
+          {field(&TEditObjectForm::StockNumberRedealsEdit), "Number Redeals"}}},
+        {KIND_FOUNDATION,
+         {display,
+          {interval(&TEditObjectForm::FoundationBuild), "Build By"},
+          {field(&TEditObjectForm::FoundLimitSizeEdit), "Limit Size To"}}},
+        {KIND_TABLEAU,
+         {display,
+          {interval(&TEditObjectForm::TableauBuild), "Build Sequence By"},
+          {interval(&TEditObjectForm::TableauMove), "Move Sequence By"},
+          {field(&TEditObjectForm::TabLimitNumberEdit), "Limit Number Cards In Pile To"}}},
+        {KIND_RESERVE, {display, {field(&TEditObjectForm::ReserveSizeLimitEdit), "Size Limit"}}},
+        {KIND_HOLD, {display, {field(&TEditObjectForm::HoldSizeEdit), "Limit Number Cards Can Hold To"}}},
+        {KIND_DRAW_CARD, {display, {captioned(&TEditObjectForm::DrawCardNumberEdit), "Number draws"}}},
+        {KIND_COLLECTOR, {display, {field(&TEditObjectForm::ColNEdit), "N"}}},
+        {KIND_POPPER, {display, {field(&TEditObjectForm::PopperNumberEdit), "Number Cards To Accept"}}},
+        {KIND_ROW_COLUMN,
+         {display,
+          {interval(&TEditObjectForm::RowColBuild), "Build Sequence By"},
+          {field(&TEditObjectForm::RCSpacesEdit), "Spaces Left"}}},
+        {KIND_DISCARDER, {display}},
+        {KIND_PYRAMID, {display, {captioned(&TEditObjectForm::PyrNEdit), "'N'"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        messages.messages.clear();
+        auto pile = Make(c.kind);
+        const std::string before = Record(*pile);
+        std::vector<std::string> expected;
+        bool closed = false;
+        EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+            Unlock(f);
+            f.TopCardVisibleCheckBox->click(); // read before every number field
+            // the rule groups' numbers are read by their buttons only
+            Type(f.NEdit, "x");
+            Type(f.DiscNEdit, "x");
+            Type(f.DiscSumEdit, "x");
+            for (const auto &[edit, name] : c.fields)
+                Type(edit(f), "x" + QString::fromLatin1(name));
+            for (const auto &[edit, name] : c.fields) {
+                f.PageControl1->setCurrentWidget(f.FlagsTabSheet);
+                f.OKButton->click();
+                ASSERT_TRUE(f.isVisible());
+                EXPECT_EQ(Record(*pile), before);
+                expected.push_back(std::string(name) + ": 'x" + name + "' is not a valid integer value");
+                // the field in front with the focus
+                EXPECT_TRUE(f.PageControl1->currentWidget()->isAncestorOf(edit(f)));
+                EXPECT_EQ(f.focusWidget(), edit(f));
+                Type(edit(f), "2");
+            }
+            f.OKButton->click();
+            closed = !f.isVisible();
+        }));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Texts(), expected);
+        EXPECT_EQ(pile->onlyTopCardVisible, !Make(c.kind)->onlyTopCardVisible);
+        EXPECT_EQ(pile->visibleCount, 2);
+    }
+}
+
 TEST_F(EditObject, CancelLeavesThePileAsItWas)
 {
     auto pile = Make(KIND_RESERVE);
@@ -713,6 +1143,46 @@ TEST_F(EditObject, DealRulesGoWhereTheButtonsSay)
         ASSERT_EQ(lines.size(), qsizetype(described.items.size()));
         for (qsizetype i = 0; i < lines.size(); ++i)
             EXPECT_EQ(lines[i].toStdString(), described.items[std::size_t(i)]);
+    }
+}
+
+TEST_F(EditObject, BothRuleListsShowTheirRulesWithNoneSelectedAfterEveryButton)
+{
+    const struct {
+        const char *name;
+        TRuleListBox *TEditObjectForm::*list;
+        QPushButton *TEditObjectForm::*button;
+    } cases[] = {
+        {"deal, before", &TEditObjectForm::DealItemsListBox, &TEditObjectForm::InsertBeforeButton},
+        {"deal, after", &TEditObjectForm::DealItemsListBox, &TEditObjectForm::InsertAfterButton},
+        {"deal, remove", &TEditObjectForm::DealItemsListBox, &TEditObjectForm::RemoveButton},
+        {"discard, before", &TEditObjectForm::DiscRulesListBox, &TEditObjectForm::DiscBeforeButton},
+        {"discard, after", &TEditObjectForm::DiscRulesListBox, &TEditObjectForm::DiscAfterButton},
+        {"discard, remove", &TEditObjectForm::DiscRulesListBox, &TEditObjectForm::DiscRemoveButton},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pile = Make(KIND_DISCARDER);
+        pile->dealList.items = {DEAL_OBJECT(1, ANY_CARD, DEAL_CARDS_DOWN), DEAL_OBJECT(2, ANY_CARD, DEAL_CARDS_UP)};
+        static_cast<DISCARDER &>(*pile).rules.items.resize(2);
+        EXPECT_TRUE(Edit(*pile, [&](TEditObjectForm &f) {
+            TRuleListBox *list = f.*c.list;
+            // as shown: every rule, none selected, no current line
+            EXPECT_EQ(list->count(), 2);
+            EXPECT_EQ(list->Selected(), -1);
+            EXPECT_EQ(list->currentRow(), -1);
+            list->setFocus();
+            list->SetSelected(1);
+            (f.*c.button)->click();
+            EXPECT_EQ(list->count(), c.button == &TEditObjectForm::RemoveButton ||
+                                             c.button == &TEditObjectForm::DiscRemoveButton
+                                         ? 1
+                                         : 3);
+            EXPECT_EQ(list->Selected(), -1);
+            EXPECT_EQ(list->currentRow(), -1);
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+            f.CancelButton->click();
+        }));
     }
 }
 
