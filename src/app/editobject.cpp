@@ -2,6 +2,9 @@
 // copies back into the pile.
 #include "app/editobject.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -11,6 +14,7 @@
 #include "controls/dialog_buttons.h"
 #include "engine/deck.h"
 #include "engine/pile_factory.h"
+#include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
 #include "platform/messages.h"
 
@@ -71,7 +75,8 @@ TEditObjectForm::~TEditObjectForm()
 
 const TEditObjectForm::KIND_TAB *TEditObjectForm::KindTab(char kind)
 {
-    static const KIND_TAB tabs[] = {
+    // One tab for each kind of the table of kinds.
+    static constexpr KIND_TAB tabs[] = {
         {KIND_WASTE, &TEditObjectForm::WasteTabSheet, &TEditObjectForm::wasteFields},
         {KIND_STOCK, &TEditObjectForm::StockTabSheet, &TEditObjectForm::stockFields},
         {KIND_FOUNDATION, &TEditObjectForm::FoundationTabSheet, &TEditObjectForm::foundationFields},
@@ -85,6 +90,17 @@ const TEditObjectForm::KIND_TAB *TEditObjectForm::KindTab(char kind)
         {KIND_DISCARDER, &TEditObjectForm::DiscarderTabSheet, &TEditObjectForm::discarderFields},
         {KIND_PYRAMID, &TEditObjectForm::PyramidTabSheet, &TEditObjectForm::pyramidFields},
     };
+    static_assert(
+        [] {
+            if (std::size(tabs) != std::size(PILE_KINDS))
+                return false;
+            for (const PILE_KIND &row : PILE_KINDS)
+                if (std::count_if(std::begin(tabs), std::end(tabs),
+                                  [&row](const KIND_TAB &tab) { return tab.kind == row.code; }) != 1)
+                    return false;
+            return true;
+        }(),
+        "every kind of the table of kinds needs exactly one tab");
     for (const KIND_TAB &tab : tabs)
         if (tab.kind == kind)
             return &tab;

@@ -234,7 +234,8 @@ private:
     RULE_LIST_EDITOR<DEAL_LIST> dealRules;
     RULE_LIST_EDITOR<DISCARD_RULE_LIST> discardRules;
 
-    // The kind's tab and its settings, by kind code.
+    // The kind's tab and its settings, by kind code: the build checks that every kind of the
+    // table of kinds has one.
     struct KIND_TAB {
         char kind;
         QWidget *TEditObjectForm::*sheet;
