@@ -98,8 +98,7 @@ consteval bool EveryPileKindHasOneRow()
 }
 static_assert(EveryPileKindHasOneRow(), "every pile kind needs exactly one row in PILE_KINDS");
 
-// The row of the kind code (taken as a signed byte); null for KIND_NONE and for a code that
-// names no kind.
+// The row of the kind code; null for KIND_NONE and for a code that names no kind.
 constexpr const PILE_KIND *FindPileKind(int code)
 {
     return code > KIND_NONE && code < KIND_COUNT ? &PILE_KINDS[PILE_KIND_ROWS[std::size_t(code)]] : nullptr;
