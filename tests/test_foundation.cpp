@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "byte_builder.h"
+#include "engine/card_picker.h"
+#include "engine/collector.h"
+#include "engine/draw_card.h"
 #include "engine/foundation.h"
 #include "game_builder.h"
+#include "platform/random.h"
 
 namespace {
 // Every test plays one game; the foundations made on their own belong to it too, so that they
@@ -282,6 +288,155 @@ TEST_F(FoundationTest, UndoingTheFirstCardFreesIt)
     EXPECT_TRUE(f->IsEmpty());
     EXPECT_FALSE(state.FoundationFirstCardRecorded());
     EXPECT_TRUE(f->CanAccept(Cards("QH"), game.objects));
+}
+
+namespace {
+// The player's pick in the view-pile dialog: always the top card.
+struct TOP_CARD_PICKER : CARD_PICKER {
+    TOP_CARD_PICKER() { SetCardPicker(this); }
+    ~TOP_CARD_PICKER() override { SetCardPicker(nullptr); }
+    int PickCard(const CARD_LIST &cards) override { return cards.empty() ? -1 : 0; }
+};
+} // namespace
+
+// A foundation emptied in play, by a draw or by a stock gathering it, keeps the first card
+// recorded; a later card that starts an empty foundation and is taken back must not free it,
+// or undoing to the deal would let a rank onto the foundations that the deal refused.
+TEST_F(FoundationTest, UndoGivesTheFirstCardBackAsTheMoveFoundIt)
+{
+    struct CASE {
+        const char *why;
+        bool byStock; // the foundation is emptied by a stock's gather, else by a draw
+    };
+    for (const CASE c : {CASE{"a draw takes the first card", false}, CASE{"a stock gathers it", true}}) {
+        SCOPED_TRACE(c.why);
+        SOLITAIRE_GAME g;
+        TOP_CARD_PICKER picker;
+        FOUNDATION *f1 = AddPile<FOUNDATION>(g, 0, 0);
+        FOUNDATION *f2 = AddPile<FOUNDATION>(g, 100, 0);
+        for (FOUNDATION *f : {f1, f2}) {
+            f->firstCardSetsRank = true;
+            f->buildSequence.rankRelation = BUILD_UP;
+            f->buildSequence.suitRelation = BUILD_ANY_SUIT;
+        }
+        TABLEAU *sevens = AddTableau(g, 0, 200, 0, 0);
+        TABLEAU *fives = AddTableau(g, 100, 200, 0, 0);
+        sevens->cards = Cards("7H");
+        fives->cards = Cards("5C");
+        f1->ReceiveCard(Card("7S")); // as the deal plays it on
+        ASSERT_EQ(Code(g.playState.FoundationFirstCard), "7S");
+        EXPECT_FALSE(g.PlayToBestPile(fives));
+
+        if (c.byStock) {
+            STOCK *stock = AddPile<STOCK>(g, 200, 0);
+            stock->turnTo = TURN_TO_FOUNDATION;
+            stock->unlimitedDeals = true;
+            ASSERT_TRUE(g.MoveCards(stock, stock, 0, 0)); // the empty stock gathers F1
+            ASSERT_EQ(Codes(stock), "7s");
+        } else {
+            SOLITAIRE_OBJECT *draw = AddPile<DRAW_CARD>(g, 200, 0);
+            ASSERT_TRUE(g.MoveCards(f1, draw, 0, 0));
+            ASSERT_EQ(Codes(draw), "7S");
+        }
+        ASSERT_TRUE(f1->IsEmpty());
+        ASSERT_TRUE(g.PlayToBestPile(sevens));
+        ASSERT_EQ(Codes(f1), "7H");
+
+        ASSERT_TRUE(g.Undo());
+        EXPECT_TRUE(f1->IsEmpty());
+        EXPECT_EQ(Code(g.playState.FoundationFirstCard), "7S");
+        ASSERT_TRUE(g.Undo());
+        EXPECT_EQ(Codes(f1), "7S");
+        EXPECT_EQ(Code(g.playState.FoundationFirstCard), "7S");
+        EXPECT_FALSE(g.PlayToBestPile(fives)) << "the Five was refused at the deal";
+        EXPECT_TRUE(f2->IsEmpty());
+    }
+}
+
+// The first card taken back while another kind scores: it is free again all the same.
+TEST_F(FoundationTest, UndoingTheFirstCardFreesItWhileACollectorScores)
+{
+    FOUNDATION *f = AddPile<FOUNDATION>(game, 0, 0);
+    f->firstCardSetsRank = true;
+    COLLECTOR *collector = AddPile<COLLECTOR>(game, 100, 0);
+    collector->cards = Cards("KH QH");
+    TABLEAU *t = AddTableau(game, 0, 200, 0, 0);
+    t->cards = Cards("6C");
+    ASSERT_TRUE(game.MoveCards(t, f, 0, 0));
+    ASSERT_EQ(Code(state.FoundationFirstCard), "6C");
+    ASSERT_EQ(game.Score(), 3);
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(game.Score(), 2);
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
+    EXPECT_TRUE(f->CanAccept(Cards("QD"), game.objects));
+}
+
+// Random play on a board whose foundations are emptied by draws and redeals: after every undo
+// the first card is what it was before the move taken back, and undoing everything gives the
+// dealt board and the dealt first card.
+TEST_F(FoundationTest, RandomPlayUndoneGivesBackTheDealtFirstCard)
+{
+    TOP_CARD_PICKER picker;
+    SeedRandom(2027);
+    std::vector<SOLITAIRE_OBJECT *> piles;
+    for (int i = 0; i < 2; ++i) {
+        FOUNDATION *f = AddPile<FOUNDATION>(game, 100 * i, 0);
+        f->firstCardSetsRank = true;
+        f->buildSequence.rankRelation = BUILD_UP;
+        f->buildSequence.suitRelation = BUILD_ANY_SUIT;
+        f->buildSequence.circular = true;
+        piles.push_back(f);
+    }
+    piles[0]->dealList.items.emplace_back(1, ANY_CARD, DEAL_CARDS_UP);
+    STOCK *stock = AddPile<STOCK>(game, 200, 0);
+    stock->turnTo = TURN_TO_FOUNDATION;
+    stock->numberToTurn = 1;
+    piles.push_back(stock);
+    DRAW_CARD *draw = AddPile<DRAW_CARD>(game, 300, 0);
+    draw->maxDraws = 1000;
+    piles.push_back(draw);
+    for (int i = 0; i < 4; ++i) {
+        TABLEAU *t = AddTableau(game, 100 * i, 200, 0, 3);
+        t->emptySpaceRule = EMPTY_ANY_CARD;
+        piles.push_back(t);
+    }
+    game.Deal();
+    const CARD dealtFirst = state.FoundationFirstCard;
+    ASSERT_TRUE(state.FoundationFirstCardRecorded());
+    std::vector<std::string> dealt;
+    for (const SOLITAIRE_OBJECT *p : game.objects)
+        dealt.push_back(Codes(p));
+
+    std::mt19937 pick(7);
+    std::vector<CARD> before; // the first card before each move that was made
+    int foundationsEmptiedWithARecord = 0;
+    for (int tries = 0; tries < 3000 && before.size() < 400; ++tries) {
+        SOLITAIRE_OBJECT *from = piles[pick() % piles.size()];
+        SOLITAIRE_OBJECT *to = piles[pick() % piles.size()];
+        const CARD first = state.FoundationFirstCard;
+        const int steps = game.undoList.Count();
+        const bool moved = pick() % 4 == 0 ? game.PlayToBestPile(from)
+                                           : game.MoveCards(from, to, std::max(0, from->Count() - 1), 0);
+        if (!moved)
+            continue;
+        ASSERT_EQ(game.undoList.Count(), steps + 1);
+        before.push_back(first);
+        foundationsEmptiedWithARecord +=
+            state.FoundationFirstCardRecorded() && game.CountCards(KIND_FOUNDATION) == 0;
+    }
+    ASSERT_GT(before.size(), 100u);
+    ASSERT_GT(foundationsEmptiedWithARecord, 0) << "the play never emptied the foundations";
+    while (!before.empty()) {
+        ASSERT_TRUE(game.Undo());
+        ASSERT_EQ(Code(state.FoundationFirstCard), Code(before.back())) << before.size();
+        before.pop_back();
+    }
+    EXPECT_FALSE(game.Undo());
+    EXPECT_EQ(Code(state.FoundationFirstCard), Code(dealtFirst));
+    std::vector<std::string> now;
+    for (const SOLITAIRE_OBJECT *p : game.objects)
+        now.push_back(Codes(p));
+    EXPECT_EQ(now, dealt);
 }
 
 TEST_F(FoundationTest, CopyFromCopiesEverySetting)

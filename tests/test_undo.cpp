@@ -173,29 +173,44 @@ TEST(Undo, EmptiesTheSelectionAndUnselectsItsCards)
     EXPECT_FALSE(other->cards[0].selected);
 }
 
-TEST(Undo, TheFirstFoundationCardIsFreedWhenNoFoundationHoldsACard)
+// Every step gives back the first foundation card as its move found it: free again after the
+// move that set it, whatever else scores, and recorded again after a move that emptied the
+// foundations. Undo clears no foundation for it.
+TEST(Undo, EveryStepPutsBackTheFirstFoundationCardItFound)
 {
     SOLITAIRE_GAME game;
+    PLAY_STATE &state = game.playState;
     COUNTING_PILE *f1 = AddPile<COUNTING_PILE>(game, 0, 0);
     COUNTING_PILE *f2 = AddPile<COUNTING_PILE>(game, 100, 0);
     f1->kind = f2->kind = KIND_FOUNDATION;
     SCORER *scorer = AddPile<SCORER>(game, 200, 0);
     scorer->cards = Cards("KH"); // another kind scores: the score is not 0
 
-    // f1 goes back to empty while f2 still holds a card: nothing is reset
+    // the move that set it, taken back while another foundation holds a card
     f2->cards = Cards("AH");
     game.BeginUndo(f1);
     f1->cards = Cards("AS");
+    state.FoundationFirstCard = Card("AS");
     EXPECT_TRUE(game.Undo());
-    EXPECT_EQ(f1->clears, 0);
-
-    // no foundation holds a card any more: reset, whatever else scores
-    f2->cards.clear();
-    game.BeginUndo(f1);
-    f1->cards = Cards("AS");
-    EXPECT_TRUE(game.Undo());
-    EXPECT_EQ(f1->clears, 1);
     EXPECT_TRUE(f1->IsEmpty());
+    EXPECT_FALSE(state.FoundationFirstCardRecorded());
+
+    // a move that emptied every foundation with a card recorded: recorded again
+    f2->cards.clear();
+    f1->cards = Cards("7S");
+    state.FoundationFirstCard = Card("7S");
+    game.BeginUndo(f1);
+    f1->cards.clear();
+    EXPECT_TRUE(game.Undo());
+    EXPECT_EQ(Codes(f1), "7S");
+    EXPECT_EQ(Codes(CARD_LIST{state.FoundationFirstCard}), "7S");
+
+    // a step of no foundation puts it back as well
+    game.BeginUndo(scorer);
+    state.FoundationFirstCard = BLANK_CARD;
+    EXPECT_TRUE(game.Undo());
+    EXPECT_EQ(Codes(CARD_LIST{state.FoundationFirstCard}), "7S");
+    EXPECT_EQ(f1->clears + f2->clears, 0);
 }
 
 // A whole game of tableaus and a stock, played through calls and undone step by step: the

@@ -8,8 +8,8 @@
 #include "engine/card.h"
 
 // The parts of the play state that an undo step keeps, each as it was when the step first saved
-// a pile whose moves change it. The first foundation card is none of them: undo frees it when
-// the foundations are empty again.
+// a pile whose moves change it. The first foundation card is none of them: every step keeps it
+// as it was when the step opened.
 enum PLAY_STATE_PART : std::uint8_t {
     PLAY_STATE_NONE = 0,
     PLAY_STATE_DISCARDED_CARDS = 1,

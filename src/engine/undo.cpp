@@ -58,7 +58,7 @@ void UNDO_STRUCT::RestoreParts(PLAY_STATE &state) const
 
 void SOLITAIRE_GAME::BeginUndo()
 {
-    undoList.emplace_front();
+    undoList.emplace_front().foundationFirstCard = playState.FoundationFirstCard;
 }
 
 void SOLITAIRE_GAME::BeginUndo(SOLITAIRE_OBJECT *first)
@@ -157,7 +157,6 @@ bool SOLITAIRE_GAME::Undo()
     UNDO_STRUCT step = std::move(undoList.front());
     undoList.pop_front();
 
-    bool foundationRestored = false;
     for (UNDO_OBJECT &saved : step.objects) {
         CARD_LIST discarded;
         SOLITAIRE_OBJECT *pile = saved.object;
@@ -172,13 +171,11 @@ bool SOLITAIRE_GAME::Undo()
         }
         pile->SetDirty(true, -1);
         pile->ReturnCards(CARD_LIST(saved.cards.begin(), saved.cards.end()));
-        foundationRestored |= pile->Kind() == KIND_FOUNDATION;
     }
-    // When no foundation holds a card any more, the first foundation card is free again.
-    if (foundationRestored && CountCards(KIND_FOUNDATION) == 0)
-        for (UNDO_OBJECT &saved : step.objects)
-            if (saved.object->Kind() == KIND_FOUNDATION)
-                saved.object->ClearCards();
+    // The first foundation card goes back to what the move found: free again when the move set
+    // it, recorded again when the move emptied the foundations (a draw, a redeal) before a later
+    // move set another.
+    playState.FoundationFirstCard = step.foundationFirstCard;
 
     for (UNDO_SPECIAL_OBJECT &special : step.specials)
         if (special.object)

@@ -3,7 +3,7 @@
 // before the move, the states some piles keep outside their cards, and the parts of the game's
 // play state that its piles' moves change. A move that changes only the top of a pile saves
 // only that top: the cards below are the pile's own when the step is taken back, since every
-// later step has been taken back first.
+// later step has been taken back first. Every step keeps the first foundation card.
 
 #include <memory>
 #include <vector>
@@ -42,6 +42,9 @@ private:
 struct UNDO_STRUCT {
     std::vector<UNDO_OBJECT> objects;
     std::vector<UNDO_SPECIAL_OBJECT> specials;
+    // The first foundation card as it was before the move; undo puts it back, so that a move
+    // taken back leaves the foundations' start rank as the move found it.
+    CARD foundationFirstCard = BLANK_CARD;
     // The parts of the game's play state the step keeps (PLAY_STATE_PART bits), each as it was
     // when the step first saved a pile whose moves change it; null while it keeps none.
     std::uint8_t keptParts = PLAY_STATE_NONE;

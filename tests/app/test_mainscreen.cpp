@@ -112,6 +112,27 @@ struct MainWindow : ::testing::Test {
         form->FullRedraw();
         return game;
     }
+    // The pyramid's free bottom-right card becomes a King, which a click clears.
+    void ClearAKing(PYRAMID *pyramid)
+    {
+        int free = -1;
+        for (int pos = pyramid->Count() - 1; pos >= 0 && free < 0; --pos)
+            if (pyramid->CanTakeCard(pos))
+                free = pos;
+        ASSERT_GE(free, 0);
+        pyramid->cards[free] = Card("KH");
+        form->FullRedraw();
+        QPoint at;
+        for (int y = pyramid->location.scaledY; y <= pyramid->location.scaledBottom && at.isNull(); y += 2)
+            for (int x = pyramid->location.scaledX; x <= pyramid->location.scaledRight; x += 2)
+                if (pyramid->PositionAt(x, y) == free) {
+                    at = QPoint(x, y);
+                    break;
+                }
+        ASSERT_FALSE(at.isNull());
+        Click(at);
+        ASSERT_TRUE(pyramid->cards[free].IsBlank());
+    }
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> texts;
@@ -654,23 +675,7 @@ TEST_F(MainWindow, ClosingAfterDeletingAPlayedPyramid)
         SOLITAIRE_GAME *game = Play(built);
         game->Deal();
         PYRAMID *pyramid = built.pyramid;
-        // the pyramid's free bottom-right card becomes a King, which a click clears
-        int free = -1;
-        for (int pos = pyramid->Count() - 1; pos >= 0 && free < 0; --pos)
-            if (pyramid->CanTakeCard(pos))
-                free = pos;
-        ASSERT_GE(free, 0);
-        pyramid->cards[free] = Card("KH");
-        form->FullRedraw();
-        QPoint at;
-        for (int y = pyramid->location.scaledY; y <= pyramid->location.scaledBottom && at.isNull(); y += 2)
-            for (int x = pyramid->location.scaledX; x <= pyramid->location.scaledRight; x += 2)
-                if (pyramid->PositionAt(x, y) == free) {
-                    at = QPoint(x, y);
-                    break;
-                }
-        ASSERT_FALSE(at.isNull());
-        Click(at);
+        ClearAKing(pyramid);
         ASSERT_FALSE(game->undoList.empty());
         Trigger("mnEditMode");
         form->pointerPosition = [&] { return On(pyramid); };
@@ -681,6 +686,37 @@ TEST_F(MainWindow, ClosingAfterDeletingAPlayedPyramid)
         form->close();
         Close();
     }
+}
+
+// Edit > New starts with nothing removed from play: a scoring pyramid that cleared a King, copied
+// and pasted into the new game, scores nothing there.
+TEST_F(MainWindow, ANewGameStartsWithNothingRemovedFromPlay)
+{
+    Start();
+    PYRAMID_GAME built;
+    SOLITAIRE_GAME *game = Play(built);
+    game->Deal();
+    ClearAKing(built.pyramid);
+    ASSERT_EQ(game->Score(), 1);
+    EXPECT_TRUE(form->windowTitle().endsWith("(1)")) << form->windowTitle().toStdString();
+
+    Trigger("mnEditMode");
+    form->pointerPosition = [&] { return On(built.pyramid); };
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_NE(form->CopiedObject, nullptr);
+    Trigger("mnEditNew");
+    SOLITAIRE_GAME *fresh = form->CurrentGame.get();
+    ASSERT_NE(fresh, game);
+    EXPECT_TRUE(fresh->playState.PyramidDiscards.empty());
+    EXPECT_TRUE(fresh->playState.DiscardedCards.empty());
+    EXPECT_FALSE(fresh->playState.FoundationFirstCardRecorded());
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    Click(QPoint(300, 300));
+    ASSERT_EQ(fresh->objects.Count(), 1);
+    ASSERT_EQ(fresh->objects.At(0)->Kind(), KIND_PYRAMID);
+    EXPECT_TRUE(static_cast<PYRAMID *>(fresh->objects.At(0))->holdsDiscards);
+    EXPECT_EQ(fresh->Score(), 0);
+    EXPECT_EQ(form->windowTitle(), "New Game (0)");
 }
 
 // Most game-file messages carry what they say in the caption ("File Saved" over the file name):
