@@ -283,6 +283,55 @@ TEST_F(ProfileTest, FailedWritesAreReportedOnce)
     EXPECT_EQ(messages.messages[0].text, "folder.ini");
 }
 
+// One command's writes, gathered: the file is replaced once, with exactly the bytes the same
+// writes one by one give, and reads in between see them; one write that fails leaves the file
+// as it was, and the failure is reported once.
+TEST_F(ProfileTest, GatheredWritesReplaceTheFileOnceOrNotAtAll)
+{
+    const std::string old = "; settings\r\n[A]\r\nk=1\r\n";
+    WriteFile(old);
+    PROFILE oneByOne(dir.filePath("one.ini"));
+    {
+        QFile one(dir.filePath("one.ini"));
+        ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+        one.write(old.data(), qint64(old.size()));
+    }
+    PROFILE gathered(path);
+    gathered.BeginWrites();
+    for (PROFILE *profile : {&oneByOne, &gathered}) {
+        EXPECT_TRUE(profile->WriteString("A", "k", "2"));
+        EXPECT_TRUE(profile->WriteInt("B", "j", 3));
+        EXPECT_TRUE(profile->WriteString("a", "K", "4"));
+    }
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(gathered.GetInt("A", "k", 0), 4);
+    EXPECT_TRUE(gathered.HasKey("B", "j"));
+    EXPECT_TRUE(gathered.CommitWrites());
+    QFile one(dir.filePath("one.ini"));
+    ASSERT_TRUE(one.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadFile(), one.readAll().toStdString());
+    const std::string written = ReadFile();
+
+    RECORDING_MESSAGE_SINK messages;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    gathered.BeginWrites();
+    EXPECT_TRUE(gathered.WriteString("A", "k", "5"));
+    EXPECT_FALSE(gathered.WriteString("A", "bad=key", "6"));
+    EXPECT_FALSE(gathered.WriteString("A", "m", "7"));
+    EXPECT_FALSE(gathered.CommitWrites());
+    gathered.ReportFailedWrites();
+    QDir::setCurrent(before);
+    EXPECT_EQ(ReadFile(), written);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
+    EXPECT_EQ(messages.messages[0].text, "tessel.ini");
+    // Nothing gathered: nothing written.
+    gathered.BeginWrites();
+    EXPECT_TRUE(gathered.CommitWrites());
+    EXPECT_EQ(ReadFile(), written);
+}
+
 TEST_F(ProfileTest, SettingsFileIsInTheCurrentDirectory)
 {
     const QString before = QDir::currentPath();

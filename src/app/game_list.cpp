@@ -1,6 +1,8 @@
 #include "app/game_list.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +29,53 @@ constexpr std::int32_t FORMAT = 1;
 // The fewest bytes an entry takes: two empty strings and the mark.
 constexpr std::size_t SMALLEST_ENTRY = 4 + 4 + 1;
 constexpr const char *DAMAGED_LIST = "Damaged game list";
+constexpr const char *LIST_TOO_LARGE = "Game list too large to read";
+// How many backup names are tried before a list is given up as not keepable.
+constexpr int BACKUP_NAMES = 1000;
+
+// "<list>.bak", then "<list>.1.bak", "<list>.2.bak", ...
+std::string BackupName(const std::string &list, int n)
+{
+    return n == 0 ? list + ".bak" : list + "." + std::to_string(n) + ".bak";
+}
+
+enum KEEP_RESULT { KEPT, NAME_TAKEN, NOTHING_TO_KEEP, NOT_KEPT };
+
+// Gives the list file that Load found but did not read a further name, the backup's (a hard
+// link: the write that follows then replaces only its old name, and a name that exists is never
+// replaced). Where the file system has no hard links the file itself moves to the backup's
+// name, by a rename that refuses to replace. Kept only while the name still holds the file Load
+// found: one that another writer has put in its place since is no list this run has seen.
+KEEP_RESULT KeepFoundFile(const std::string &list, std::uint64_t device, std::uint64_t inode,
+                          const std::string &backup)
+{
+    const auto found = [&](const struct stat &now) {
+        return std::uint64_t(now.st_dev) == device && std::uint64_t(now.st_ino) == inode;
+    };
+    if (linkat(AT_FDCWD, list.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        struct stat kept;
+        if (lstat(backup.c_str(), &kept) == 0 && found(kept))
+            return KEPT;
+        unlink(backup.c_str()); // the name just made, for another writer's list
+        return NOTHING_TO_KEEP;
+    }
+    if (errno == EEXIST)
+        return NAME_TAKEN;
+    if (errno == ENOENT)
+        return NOTHING_TO_KEEP;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV && errno != ENOSYS)
+        return NOT_KEPT;
+    struct stat now;
+    if (lstat(list.c_str(), &now) != 0)
+        return NOTHING_TO_KEEP;
+    if (!S_ISREG(now.st_mode))
+        return NOT_KEPT; // a link to the list: its file cannot move without a hard link
+    if (!found(now))
+        return NOTHING_TO_KEEP;
+    if (renameat2(AT_FDCWD, list.c_str(), AT_FDCWD, backup.c_str(), RENAME_NOREPLACE) == 0)
+        return KEPT;
+    return errno == EEXIST ? NAME_TAKEN : NOT_KEPT;
+}
 
 char LowerAscii(char c)
 {
@@ -108,18 +158,28 @@ std::vector<std::string> GameFilesHere()
 bool GAME_LIST::Load(const std::string &path)
 {
     std::string bytes;
-    const READ_FILE_RESULT result = ReadRegularFile(path, BINARY_FILE::MAX_READ_SIZE, bytes);
+    struct stat seen;
+    const READ_FILE_RESULT result = ReadRegularFile(path, BINARY_FILE::MAX_READ_SIZE, bytes, seen);
     if (result == READ_FILE_MISSING)
         return false;
     SIZED_INT_BINARY_FILE file;
-    file.OpenBytes(std::move(bytes));
+    file.OpenBytes(bytes);
     const bool whole = result == READ_FILE_OK && Read(file);
     // Only a regular file holds a list that a write could lose (a write never replaces
     // anything else).
-    struct stat info;
-    if (!whole && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        unreadList = path;
-    return whole;
+    if (whole || !S_ISREG(seen.st_mode))
+        return whole;
+    const bool tooLarge = result == READ_FILE_REFUSED;
+    if (tooLarge)
+        ShowMessage(FileNameForMessage(path), LIST_TOO_LARGE);
+    unreadList = UNREAD_LIST{path,
+                             result == READ_FILE_OK,
+                             result == READ_FILE_OK ? std::move(bytes) : std::string(),
+                             std::uint64_t(seen.st_dev),
+                             std::uint64_t(seen.st_ino),
+                             unsigned(seen.st_mode & 0666),
+                             tooLarge ? LIST_TOO_LARGE : DAMAGED_LIST};
+    return false;
 }
 
 bool GAME_LIST::Read(SIZED_INT_BINARY_FILE &file)
@@ -156,25 +216,35 @@ bool GAME_LIST::Read(SIZED_INT_BINARY_FILE &file)
 
 bool GAME_LIST::KeepUnreadList()
 {
-    const std::string backup = unreadList + ".bak";
-    std::string bytes;
-    const READ_FILE_RESULT result = ReadRegularFile(unreadList, BINARY_FILE::MAX_READ_SIZE, bytes);
-    if (result == READ_FILE_MISSING) {
-        unreadList.clear(); // nothing left to lose
+    const UNREAD_LIST &list = unreadList;
+    for (int n = 0; n < BACKUP_NAMES; ++n) {
+        const std::string backup = BackupName(list.path, n);
+        // The bytes that were read go to a new file of their own; a list that was not read
+        // keeps its own file.
+        KEEP_RESULT result;
+        if (list.read) {
+            const NEW_FILE_RESULT written = WriteNewFile(backup, list.bytes, list.mode);
+            result = written == NEW_FILE_WRITTEN ? KEPT : written == NEW_FILE_NAME_TAKEN ? NAME_TAKEN : NOT_KEPT;
+        } else {
+            result = KeepFoundFile(list.path, list.device, list.inode, backup);
+        }
+        if (result == NAME_TAKEN && n + 1 < BACKUP_NAMES)
+            continue;
+        if (result == NAME_TAKEN || result == NOT_KEPT) {
+            ShowMessage(FileNameForMessage(backup), CANT_WRITE_FILE);
+            return false;
+        }
+        if (result == KEPT)
+            ShowMessage(FileNameForMessage(list.path) + " is kept as " + FileNameForMessage(backup), list.caption);
+        unreadList = UNREAD_LIST();
         return true;
     }
-    if (result != READ_FILE_OK || !ReplaceFile(backup, bytes)) {
-        ShowMessage(FileNameForMessage(backup), CANT_WRITE_FILE);
-        return false;
-    }
-    ShowMessage(FileNameForMessage(unreadList) + " is kept as " + FileNameForMessage(backup), DAMAGED_LIST);
-    unreadList.clear();
-    return true;
+    return false;
 }
 
 bool GAME_LIST::Save(const std::string &path)
 {
-    if (!unreadList.empty() && path == unreadList && !KeepUnreadList())
+    if (!unreadList.path.empty() && path == unreadList.path && !KeepUnreadList())
         return false;
     BINARY_FILE file;
     bool saved = file.OpenWrite(path);

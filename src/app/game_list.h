@@ -35,13 +35,15 @@ public:
 
     // Reads "gamelist.dat" of the working directory (or the file named); a missing file leaves
     // the list as it is. A damaged file keeps what was read before the damage. False when the
-    // file could not be read whole; such a file is kept as "<name>.bak" before Save first
-    // writes over it.
+    // file could not be read whole; such a file is kept aside before Save first writes over
+    // it. A file too large to read is not read at all, and the player is told at once.
     bool Load(const std::string &path = FILE_NAME);
     // Writes "gamelist.dat" (or the file named); when the write fails the old file is kept and
     // the player is told ("Can't Write File" over its name). Over a file that Load could not
-    // read whole, a copy "<name>.bak" is made first and the player told so, once; when the copy
-    // cannot be made nothing is written.
+    // read whole, the list as Load found it is kept first under a free name ("<name>.bak",
+    // else "<name>.1.bak", "<name>.2.bak", ...), and the player told where, once; nothing
+    // that has such a name is ever written over or through. When it cannot be kept nothing is
+    // written.
     bool Save(const std::string &path = FILE_NAME);
 
     // Reads the file's header for its description and appends it (sorted when asked); a file
@@ -62,12 +64,21 @@ public:
 private:
     // The entries and the table from the file's bytes; false at the first damage.
     bool Read(SIZED_INT_BINARY_FILE &file);
-    // Copies the list file that Load could not read whole to "<name>.bak"; true when it is
-    // kept (or gone already).
+    // Keeps the list file that Load could not read whole under the first free backup name;
+    // true when it is kept (or there is nothing of it left to keep).
     bool KeepUnreadList();
 
-    // The list file that Load could not read whole, until it is kept; empty when there is none.
-    std::string unreadList;
+    // The list file that Load could not read whole, until it is kept.
+    struct UNREAD_LIST {
+        std::string path;              // empty when there is none
+        bool read = false;             // its bytes were read (a damaged list): they are kept
+        std::string bytes;             // exactly as read
+        std::uint64_t device = 0;      // else the file Load found, kept while it has the name
+        std::uint64_t inode = 0;
+        unsigned mode = 0;             // its permissions, which the copy gets
+        const char *caption = nullptr; // of the message that says where it went
+    };
+    UNREAD_LIST unreadList;
 };
 
 // The program's game list.

@@ -138,6 +138,7 @@ void TForm1::FormDestroy()
     boardCanvas.reset();
     FreeCardFaceLibrary();
     PROFILE profile = SettingsFile();
+    profile.BeginWrites();
     const QRect frame = frameGeometry();
     profile.WriteInt(SCREEN, "XPOS", frame.x());
     profile.WriteInt(SCREEN, "YPOS", frame.y());
@@ -145,6 +146,7 @@ void TForm1::FormDestroy()
     profile.WriteInt(SCREEN, "WIDTH", frame.width());
     profile.WriteString(SCREEN, "MINIMIZE", isMinimized() ? "1" : "0");
     profile.WriteString(SCREEN, "MAXIMIZE", isMaximized() ? "1" : "0");
+    profile.CommitWrites();
     profile.ReportFailedWrites();
     if (RulesHelpOpen)
         CallHelp("RULES.HLP", HELP_QUIT);

@@ -145,7 +145,7 @@ bool PICTURE_DLL::FindCurrentName()
 
 bool PICTURE_DLL::Load(const std::string &file, int i, const LPTSTR_TYPE *name)
 {
-    auto lib = PICTURE_LIBRARY::Open(QString::fromLocal8Bit(file.c_str()));
+    auto lib = PICTURE_LIBRARY::Open(file); // the name as stored: bytes
     if (!lib)
         return false;
     library = std::move(lib);

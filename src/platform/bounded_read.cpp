@@ -9,14 +9,23 @@
 
 READ_FILE_RESULT ReadRegularFile(const std::string &path, std::size_t limit, std::string &bytes)
 {
+    struct stat seen;
+    return ReadRegularFile(path, limit, bytes, seen);
+}
+
+READ_FILE_RESULT ReadRegularFile(const std::string &path, std::size_t limit, std::string &bytes, struct stat &seen)
+{
     bytes.clear();
+    seen = {};
     if (path.empty() || path.find('\0') != std::string::npos)
         return READ_FILE_MISSING;
     // What is no regular file is not even opened (a pipe's writer would take the opening for
     // a reader); what is opened is checked again, in case the name changed in between.
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0)
+    struct stat &info = seen;
+    if (stat(path.c_str(), &info) != 0) {
+        info = {};
         return errno == ENOENT || errno == ENOTDIR ? READ_FILE_MISSING : READ_FILE_FAILED;
+    }
     if (!S_ISREG(info.st_mode) || info.st_size < 0 || std::uintmax_t(info.st_size) > limit)
         return READ_FILE_REFUSED;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include <sys/stat.h>
+
 enum READ_FILE_RESULT {
     READ_FILE_OK,
     READ_FILE_MISSING,   // no such file
@@ -16,3 +18,6 @@ enum READ_FILE_RESULT {
 };
 
 READ_FILE_RESULT ReadRegularFile(const std::string &path, std::size_t limit, std::string &bytes);
+// The same, and what the file was: the status of the file that was read, or (when none was
+// read) of the file found at the name; all zero when there was none.
+READ_FILE_RESULT ReadRegularFile(const std::string &path, std::size_t limit, std::string &bytes, struct stat &seen);

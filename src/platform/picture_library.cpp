@@ -4,10 +4,16 @@
 #include <bit>
 #include <optional>
 
+#include <cstdlib>
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "platform/bounded_read.h"
 
 namespace {
 
@@ -483,22 +489,96 @@ void DecodeRle(const VIEW &dib, const DIB_LAYOUT &l, QImage &image)
 
 constexpr qint64 MAX_LIBRARY_FILE = qint64(64) << 20;
 
-// A file in dir whose name equals fileName without regard to case; an exact match first.
-QString FindInDirectory(const QString &dir, const QString &fileName)
+bool IsText(const std::string &bytes)
 {
-    if (dir.isEmpty() || fileName.isEmpty())
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return !decoder.hasError();
+}
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// Whether a directory's entry is the file asked for, without regard to case.
+bool SameFileName(const std::string &entry, const std::string &wanted)
+{
+    if (entry == wanted)
+        return true;
+    if (IsText(entry) && IsText(wanted))
+        return QString::fromUtf8(entry.data(), qsizetype(entry.size()))
+                   .compare(QString::fromUtf8(wanted.data(), qsizetype(wanted.size())), Qt::CaseInsensitive) == 0;
+    return entry.size() == wanted.size() &&
+           std::equal(entry.begin(), entry.end(), wanted.begin(),
+                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+}
+
+bool IsRegularFile(const std::string &path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The path without links, "." or "..", as the system names it.
+std::string CanonicalPath(const std::string &path)
+{
+    char *resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path;
+    std::string canonical(resolved);
+    std::free(resolved);
+    return canonical;
+}
+
+std::string InDirectory(const std::string &dir, const std::string &name)
+{
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// A file in dir whose name equals fileName without regard to case; an exact match first, then
+// the first of the others in byte order.
+std::string FindInDirectory(const std::string &dir, const std::string &fileName)
+{
+    if (dir.empty() || fileName.empty() || fileName.find('\0') != std::string::npos ||
+        dir.find('\0') != std::string::npos)
         return {};
-    const QDir d(dir);
-    const QFileInfo exact(d.filePath(fileName));
-    if (exact.isFile())
-        return exact.canonicalFilePath();
-    const QStringList files = d.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &f : files) {
-        if (f.compare(fileName, Qt::CaseInsensitive) == 0) {
-            const QFileInfo info(d.filePath(f));
-            if (info.isFile())
-                return info.canonicalFilePath();
+    const std::string exact = InDirectory(dir, fileName);
+    if (IsRegularFile(exact))
+        return CanonicalPath(exact);
+    std::vector<std::string> names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (const dirent *entry = readdir(d)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != ".." && SameFileName(name, fileName))
+                names.push_back(name);
         }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string &name : names) {
+        const std::string path = InDirectory(dir, name);
+        if (IsRegularFile(path))
+            return CanonicalPath(path);
+    }
+    return {};
+}
+
+std::string FindLibraryPath(std::string name)
+{
+    // Names written on Windows may use backslashes.
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos)
+        return FindInDirectory(slash == 0 ? std::string("/") : name.substr(0, slash), name.substr(slash + 1));
+    std::vector<std::string> dirs{"."};
+    if (QCoreApplication::instance())
+        dirs.push_back(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    dirs.push_back(CARDWRIGHT_DATA_DIR);
+    for (const std::string &dir : dirs) {
+        std::string found = FindInDirectory(dir, name);
+        if (!found.empty())
+            return found;
     }
     return {};
 }
@@ -595,26 +675,21 @@ std::unique_ptr<PICTURE_LIBRARY> PICTURE_LIBRARY::FromBytes(const QByteArray &by
 
 std::unique_ptr<PICTURE_LIBRARY> PICTURE_LIBRARY::Open(const QString &fileName)
 {
-    const QString found = FindLibraryFile(fileName);
-    if (found.isEmpty())
+    return Open(QFile::encodeName(fileName).toStdString());
+}
+
+std::unique_ptr<PICTURE_LIBRARY> PICTURE_LIBRARY::Open(const std::string &fileName)
+{
+    const std::string found = FindLibraryPath(fileName);
+    if (found.empty())
         return nullptr;
-    QFile file(found);
-    if (!file.open(QIODevice::ReadOnly))
+    // Exactly the file's size, read through the one reader of outside files.
+    std::string bytes;
+    if (ReadRegularFile(found, std::size_t(MAX_LIBRARY_FILE), bytes) != READ_FILE_OK || bytes.empty())
         return nullptr;
-    const qint64 size = file.size();
-    if (size <= 0 || size > MAX_LIBRARY_FILE)
-        return nullptr;
-    // Exactly the file's size: a read of the largest size allowed would reserve all of it. A
-    // file that changes while it is read is refused.
-    QByteArray bytes = file.read(size);
-    if (bytes.size() != size || file.error() != QFileDevice::NoError)
-        return nullptr;
-    char more;
-    if (file.read(&more, 1) != 0)
-        return nullptr;
-    std::unique_ptr<PICTURE_LIBRARY> library = FromBytes(bytes);
+    std::unique_ptr<PICTURE_LIBRARY> library = FromBytes(QByteArray::fromStdString(bytes));
     if (library)
-        library->path = found;
+        library->path = QFile::decodeName(QByteArray::fromStdString(found));
     return library;
 }
 
@@ -684,22 +759,6 @@ QImage DecodeDib(const char *bytes, std::size_t size)
 
 QString FindLibraryFile(const QString &fileName)
 {
-    // Names written on Windows may use backslashes.
-    QString name = fileName;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0) {
-        const QString dir = slash == 0 ? QStringLiteral("/") : name.left(slash);
-        return FindInDirectory(dir, name.mid(slash + 1));
-    }
-    QStringList dirs{QDir::currentPath()};
-    if (QCoreApplication::instance())
-        dirs << QCoreApplication::applicationDirPath();
-    dirs << QStringLiteral(CARDWRIGHT_DATA_DIR);
-    for (const QString &dir : dirs) {
-        const QString found = FindInDirectory(dir, name);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
+    const std::string found = FindLibraryPath(QFile::encodeName(fileName).toStdString());
+    return found.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(found));
 }

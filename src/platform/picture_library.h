@@ -24,7 +24,11 @@ struct RESOURCE_NAME {
 class PICTURE_LIBRARY {
 public:
     // Finds the file (see FindLibraryFile) and reads it. Null when it is not found, cannot be
-    // read, or is not a well-formed module.
+    // read, or is not a well-formed module. A name given as bytes is the file's name as the
+    // system holds it, whether or not it is valid text (a name from the settings file); a
+    // QString name is encoded as the system encodes file names.
+    static std::unique_ptr<PICTURE_LIBRARY> Open(const std::string &fileName);
+    static std::unique_ptr<PICTURE_LIBRARY> Open(const char *fileName) { return Open(std::string(fileName)); }
     static std::unique_ptr<PICTURE_LIBRARY> Open(const QString &fileName);
     // Reads a module held in memory. Null when it is not a well-formed module; a module whose
     // sections run past the end of the file (one cut short) is not.
@@ -43,6 +47,7 @@ public:
     QImage LoadBitmap(const std::string &name) const;
     QImage LoadBitmap(const RESOURCE_NAME &name) const;
 
+    // Where it was found, as text.
     const QString &FilePath() const { return path; }
 
 private:
@@ -68,5 +73,7 @@ QImage DecodeDib(const char *bytes, std::size_t size);
 
 // Finds a library file without regard to case: in the working directory, then beside the
 // executable, then in the installed data directory. A name with a directory part is looked up
-// in that directory only. Empty when not found.
+// in that directory only. Empty when not found. Names that are both text compare as text;
+// any other pair byte for byte, ASCII letters without regard to case, so that a name in an
+// 8-bit code page is found by its own bytes.
 QString FindLibraryFile(const QString &fileName);

@@ -251,44 +251,56 @@ bool CanWrite(const std::string &section, const std::string &key, const std::str
 PROFILE::PROFILE(QString path) : path(std::move(path)) {}
 
 // Reads never create the file, and a file that cannot be read is treated as absent.
-static std::optional<std::string> ReadValue(const QString &path, const std::string &section, const std::string &key)
+static std::optional<std::string> ValueIn(std::string bytes, const std::string &section, const std::string &key)
 {
-    std::string bytes;
-    if (ReadProfileFile(path, bytes) != READ_OK)
-        return std::nullopt;
     LOOKUP found = Find(PROFILE_TEXT(std::move(bytes)), Trimmed(section), Trimmed(key));
     if (!found.key)
         return std::nullopt;
     return std::move(found.key->value);
 }
 
+bool PROFILE::Text(std::string &bytes) const
+{
+    if (gathered) {
+        bytes = gatheredText;
+        return true;
+    }
+    return ReadProfileFile(path, bytes) == READ_OK;
+}
+
 int PROFILE::GetInt(const std::string &section, const std::string &key, int defaultValue) const
 {
-    std::optional<std::string> value = ReadValue(path, section, key);
+    std::string bytes;
+    std::optional<std::string> value = Text(bytes) ? ValueIn(std::move(bytes), section, key) : std::nullopt;
     return value ? ParseProfileInt(*value) : defaultValue;
 }
 
 std::string PROFILE::GetString(const std::string &section, const std::string &key,
                                const std::string &defaultValue) const
 {
-    std::optional<std::string> value = ReadValue(path, section, key);
+    std::string bytes;
+    std::optional<std::string> value = Text(bytes) ? ValueIn(std::move(bytes), section, key) : std::nullopt;
     return value ? std::move(*value) : defaultValue;
 }
 
 bool PROFILE::HasKey(const std::string &section, const std::string &key) const
 {
-    return ReadValue(path, section, key).has_value();
+    std::string bytes;
+    return Text(bytes) && ValueIn(std::move(bytes), section, key).has_value();
 }
 
 bool PROFILE::WriteString(const std::string &section, const std::string &key, const std::string &value)
 {
-    const bool written = Write(section, key, value);
-    if (!written)
+    // Once a gathered write failed, nothing of the command is written.
+    const bool written = !(gathering && gatherFailed) && Write(section, key, value);
+    if (!written) {
         writeFailed = true;
+        gatherFailed = gathering;
+    }
     return written;
 }
 
-bool PROFILE::Write(const std::string &section, const std::string &key, const std::string &value) const
+bool PROFILE::Write(const std::string &section, const std::string &key, const std::string &value)
 {
     const std::string sectionName = Trimmed(section);
     const std::string keyName = Trimmed(key);
@@ -296,7 +308,9 @@ bool PROFILE::Write(const std::string &section, const std::string &key, const st
         return false;
 
     std::string bytes;
-    if (ReadProfileFile(path, bytes) == READ_FAILED)
+    if (gathered)
+        bytes = gatheredText;
+    else if (ReadProfileFile(path, bytes) == READ_FAILED)
         return false; // never replace a file that could not be read
     const PROFILE_TEXT file(std::move(bytes));
     const std::string &text = file.text;
@@ -329,7 +343,34 @@ bool PROFILE::Write(const std::string &section, const std::string &key, const st
         result.append(keyName).append("=").append(value).append(lineEnd);
     }
 
+    if (gathering) {
+        gatheredText = std::move(result);
+        gathered = true;
+        return true;
+    }
     return ReplaceFile(QFile::encodeName(path).toStdString(), result);
+}
+
+void PROFILE::BeginWrites()
+{
+    gathering = true;
+    gatherFailed = false;
+    gathered = false;
+    gatheredText.clear();
+}
+
+bool PROFILE::CommitWrites()
+{
+    const bool failed = gatherFailed, any = gathered;
+    std::string text = std::move(gatheredText);
+    gathering = gatherFailed = gathered = false;
+    gatheredText.clear();
+    if (failed)
+        return false; // noted already
+    if (!any || ReplaceFile(QFile::encodeName(path).toStdString(), text))
+        return true;
+    writeFailed = true;
+    return false;
 }
 
 bool PROFILE::WriteInt(const std::string &section, const std::string &key, int value)

@@ -11,7 +11,8 @@
 //   appending the key to its section, or a new section at the end, when missing; new lines
 //   end as the file's lines do ("\r\n" or "\n"), and a leading UTF-8 byte order mark stays;
 // - a read never creates the file; every write replaces the file atomically.
-// Each call reads the file as it is on disk; nothing is cached.
+// Each call reads the file as it is on disk; nothing is cached, except the writes a command
+// gathers (BeginWrites) until it writes them as one replacement (CommitWrites).
 
 #include <string>
 
@@ -34,15 +35,31 @@ public:
     bool WriteString(const std::string &section, const std::string &key, const std::string &value);
     bool WriteInt(const std::string &section, const std::string &key, int value);
 
+    // One command, one replacement: the writes after BeginWrites change the file's text in
+    // memory only (reads see them), and CommitWrites replaces the file with it once. So a
+    // command that changes several keys leaves either all of them written or the file byte
+    // for byte as it was. A gathered write that fails fails the whole command: nothing of it
+    // is written.
+    void BeginWrites();
+    // False (the file as it was, the failure kept for ReportFailedWrites) when a gathered
+    // write or the replacement failed; true, writing nothing, when nothing was gathered.
+    bool CommitWrites();
+
     // When a write failed since the last report: one message, "Can't Write File" over the
     // file's name, however many writes failed. A command reports once after its writes.
     void ReportFailedWrites();
 
 private:
-    bool Write(const std::string &section, const std::string &key, const std::string &value) const;
+    bool Write(const std::string &section, const std::string &key, const std::string &value);
+    // The file's text as a read sees it: the gathered writes, else the file on disk.
+    bool Text(std::string &bytes) const;
 
     QString path;
     bool writeFailed = false;
+    bool gathering = false;
+    bool gatherFailed = false;
+    bool gathered = false; // a write was gathered: gatheredText is the file's new text
+    std::string gatheredText;
 };
 
 // The name of the program's settings file, in the working directory.

@@ -136,6 +136,33 @@ bool ReplaceFile(const std::string &path, std::string_view bytes)
     return file.Commit();
 }
 
+NEW_FILE_RESULT WriteNewFile(const std::string &path, std::string_view bytes, unsigned mode)
+{
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return NEW_FILE_FAILED;
+    // Created exclusively: an existing name, a symbolic link of any kind included, is refused.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(mode & 07777));
+    if (fd < 0)
+        return errno == EEXIST ? NEW_FILE_NAME_TAKEN : NEW_FILE_FAILED;
+    bool written = true;
+    while (written && !bytes.empty()) {
+        const ssize_t done = write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            written = false;
+        else
+            bytes.remove_prefix(std::size_t(done));
+    }
+    written = written && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written) {
+        unlink(path.c_str()); // the file made here, never another
+        return NEW_FILE_FAILED;
+    }
+    return NEW_FILE_WRITTEN;
+}
+
 void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);

@@ -42,6 +42,15 @@ private:
 // Replaces the file at path with bytes through a REPLACING_FILE; true when it reached the disk.
 bool ReplaceFile(const std::string &path, std::string_view bytes);
 
+enum NEW_FILE_RESULT { NEW_FILE_WRITTEN, NEW_FILE_NAME_TAKEN, NEW_FILE_FAILED };
+
+// Writes bytes as a new file at path, which must not exist yet: whatever has the name (a file,
+// a folder, a symbolic link, one that points nowhere included) is never written over or
+// through; the result is then NEW_FILE_NAME_TAKEN. The file is flushed to the disk and
+// checked; when anything fails on the way, nothing stays at path. The file gets the
+// permissions `mode` as a new file does.
+NEW_FILE_RESULT WriteNewFile(const std::string &path, std::string_view bytes, unsigned mode);
+
 // Lets a write past the file-size limit (ulimit -f) fail as on a full disk: the kernel would
 // otherwise end the process with SIGXFSZ at the first byte past the limit. Called at start.
 void IgnoreFileSizeSignal();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include "app/game_list.h"
 #include "byte_builder.h"
+#include "engine/binary_file.h"
 #include "full_disk.h"
 #include "platform/messages.h"
 
@@ -322,28 +324,255 @@ TEST_F(GameListTest, ADamagedListIsKeptBeforeItIsWrittenOver)
 }
 
 // When the copy cannot be made the damaged list is not written over: the save fails and says
-// which file it could not write; once the copy can be made, it is.
+// which file it could not write, and leaves no part of the copy; once the copy can be made, it is.
 TEST_F(GameListTest, ADamagedListWhoseCopyFailsIsNotWrittenOver)
 {
-    const std::string damaged = BYTES().i32(1).i32(3).str() + "cut";
+    // A count no file can hold, so that nothing of it is read: the new list is far shorter.
+    const std::string damaged = BYTES().i32(1).i32(1000000).str() + std::string(292, 'x');
     ASSERT_TRUE(WriteBytes(GAME_LIST::FILE_NAME, damaged));
-    ASSERT_EQ(mkdir("gamelist.dat.bak", 0755), 0); // no file can take its place
     RECORDING_MESSAGE_SINK messages;
     GAME_LIST list;
     EXPECT_FALSE(list.Load());
     list.games.push_back({"New", "new.tsl", false});
-    EXPECT_FALSE(list.Save());
+    {
+        // The new list would fit; its copy does not.
+        FILE_SIZE_LIMIT limit(200);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(list.Save());
+    }
     EXPECT_EQ(ReadBytes(GAME_LIST::FILE_NAME), damaged);
+    EXPECT_EQ(DirectoryEntries("."), std::vector<std::string>{GAME_LIST::FILE_NAME});
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
     EXPECT_EQ(messages.messages[0].text, "gamelist.dat.bak");
 
-    ASSERT_EQ(rmdir("gamelist.dat.bak"), 0);
     messages.messages.clear();
     EXPECT_TRUE(list.Save());
     EXPECT_EQ(ReadBytes("gamelist.dat.bak"), damaged);
+    EXPECT_LT(ReadBytes(GAME_LIST::FILE_NAME).size(), 200u);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].caption, "Damaged game list");
+}
+
+namespace {
+// A list file that Load cannot read whole, of either kind: one that is damaged, and one too
+// large to read at all (a sparse file just over the limit, which begins with a good list).
+struct UNREAD_KIND {
+    const char *name;
+    bool tooLarge;
+    const char *caption; // of the message that says where it went
+};
+
+const UNREAD_KIND UNREAD_KINDS[] = {
+    {"damaged", false, "Damaged game list"},
+    {"too large to read", true, "Game list too large to read"},
+};
+
+// Such a list, written as "gamelist.dat" in the working directory.
+struct UNREAD_FILE {
+    explicit UNREAD_FILE(const UNREAD_KIND &kind) : tooLarge(kind.tooLarge) {}
+
+    void Write()
+    {
+        ASSERT_TRUE(SomeList().Save());
+        begins = ReadBytes(GAME_LIST::FILE_NAME);
+        if (tooLarge) {
+            ASSERT_EQ(truncate(GAME_LIST::FILE_NAME, off_t(BINARY_FILE::MAX_READ_SIZE) + 1), 0);
+        } else {
+            damaged = begins.substr(0, begins.size() - 3);
+            ASSERT_TRUE(WriteBytes(GAME_LIST::FILE_NAME, damaged));
+        }
+        ASSERT_EQ(stat(GAME_LIST::FILE_NAME, &written), 0);
+    }
+    // Whether the file at the name holds that list: the damaged bytes, or the large file itself.
+    ::testing::AssertionResult KeptAt(const std::string &name) const
+    {
+        struct stat kept;
+        if (lstat(name.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
+            return ::testing::AssertionFailure() << "no file " << name;
+        if (tooLarge) {
+            if (kept.st_ino != written.st_ino || kept.st_size != written.st_size)
+                return ::testing::AssertionFailure() << name << " is not the large list";
+        } else if (ReadBytes(name) != damaged) {
+            return ::testing::AssertionFailure() << name << " does not hold the damaged list";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    bool tooLarge;
+    struct stat written {};
+    std::string begins; // the good list it was made from
+    std::string damaged;
+};
+
+// The first bytes of a file.
+std::string FirstBytes(const std::string &name, std::size_t count)
+{
+    std::string bytes(count, '\0');
+    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd < 0 ? -1 : read(fd, bytes.data(), count);
+    if (fd >= 0)
+        close(fd);
+    return n < 0 ? std::string("<no file>") : bytes.substr(0, std::size_t(n));
+}
+
+std::string Link(const std::string &name)
+{
+    char target[256];
+    const ssize_t n = readlink(name.c_str(), target, sizeof target);
+    return n < 0 ? std::string("<no link>") : std::string(target, std::size_t(n));
+}
+} // namespace
+
+// Nothing that has the backup's name is written over or through: the list goes to the first
+// free name, and the message says which.
+TEST_F(GameListTest, ATakenBackupNameIsNeverWrittenOverOrThrough)
+{
+    const struct {
+        const char *name;
+        std::function<void()> take;
+        std::function<void()> check; // that what was there is as it was
+        const char *keptAs;
+    } cases[] = {
+        {"a file", [] { ASSERT_TRUE(WriteBytes("gamelist.dat.bak", "an older backup")); },
+         [] { EXPECT_EQ(ReadBytes("gamelist.dat.bak"), "an older backup"); }, "gamelist.dat.1.bak"},
+        {"a link to a file",
+         [] {
+             ASSERT_TRUE(WriteBytes("precious.txt", "precious"));
+             ASSERT_EQ(symlink("precious.txt", "gamelist.dat.bak"), 0);
+         },
+         [] {
+             EXPECT_EQ(Link("gamelist.dat.bak"), "precious.txt");
+             EXPECT_EQ(ReadBytes("precious.txt"), "precious");
+         },
+         "gamelist.dat.1.bak"},
+        {"a link to nowhere", [] { ASSERT_EQ(symlink("nowhere.txt", "gamelist.dat.bak"), 0); },
+         [] {
+             EXPECT_EQ(Link("gamelist.dat.bak"), "nowhere.txt");
+             EXPECT_EQ(ReadBytes("nowhere.txt"), "<no file>");
+         },
+         "gamelist.dat.1.bak"},
+        {"a folder", [] { ASSERT_EQ(mkdir("gamelist.dat.bak", 0755), 0); },
+         [] { EXPECT_EQ(DirectoryEntries("gamelist.dat.bak"), std::vector<std::string>{}); }, "gamelist.dat.1.bak"},
+        {"two names",
+         [] {
+             ASSERT_TRUE(WriteBytes("gamelist.dat.bak", "first"));
+             ASSERT_TRUE(WriteBytes("gamelist.dat.1.bak", "second"));
+         },
+         [] {
+             EXPECT_EQ(ReadBytes("gamelist.dat.bak"), "first");
+             EXPECT_EQ(ReadBytes("gamelist.dat.1.bak"), "second");
+         },
+         "gamelist.dat.2.bak"},
+    };
+    for (const UNREAD_KIND &kind : UNREAD_KINDS) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", the backup's name taken by " + c.name);
+            QTemporaryDir folder;
+            ASSERT_TRUE(QDir::setCurrent(folder.path()));
+            UNREAD_FILE file(kind);
+            file.Write();
+            c.take();
+            std::vector<std::string> before = DirectoryEntries(".");
+            GAME_LIST list;
+            RECORDING_MESSAGE_SINK messages;
+            EXPECT_FALSE(list.Load());
+            messages.messages.clear();
+            list.games.push_back({"New", "new.tsl", false});
+            ASSERT_TRUE(list.Save());
+            c.check();
+            EXPECT_TRUE(file.KeptAt(c.keptAs));
+            before.push_back(c.keptAs);
+            std::sort(before.begin(), before.end());
+            EXPECT_EQ(DirectoryEntries("."), before);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].caption, kind.caption);
+            EXPECT_EQ(messages.messages[0].text, std::string("gamelist.dat is kept as ") + c.keptAs);
+            GAME_LIST back;
+            EXPECT_TRUE(back.Load());
+            EXPECT_EQ(Descriptions(back), Descriptions(list));
+        }
+    }
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+}
+
+// Two game lists (two copies of the program) on one list file that neither could read whole:
+// each keeps the list as it found it; the second never takes the first one's new list for the
+// damaged one.
+TEST_F(GameListTest, TwoListsOnOneUnreadFileKeepWhatEachFound)
+{
+    for (const UNREAD_KIND &kind : UNREAD_KINDS) {
+        SCOPED_TRACE(kind.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        UNREAD_FILE file(kind);
+        file.Write();
+        RECORDING_MESSAGE_SINK messages;
+        GAME_LIST first, second;
+        EXPECT_FALSE(first.Load());
+        EXPECT_FALSE(second.Load());
+        messages.messages.clear();
+
+        first.games.push_back({"First", "first.tsl", false});
+        ASSERT_TRUE(first.Save());
+        EXPECT_TRUE(file.KeptAt("gamelist.dat.bak"));
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, "gamelist.dat is kept as gamelist.dat.bak");
+
+        messages.messages.clear();
+        second.games.push_back({"Second", "second.tsl", false});
+        ASSERT_TRUE(second.Save());
+        EXPECT_TRUE(file.KeptAt("gamelist.dat.bak"));
+        if (kind.tooLarge) {
+            // It holds no bytes of its own, and the file it found is kept already.
+            EXPECT_TRUE(messages.messages.empty());
+            EXPECT_EQ(DirectoryEntries("."), (std::vector<std::string>{"gamelist.dat", "gamelist.dat.bak"}));
+        } else {
+            // What it read, under a name of its own.
+            EXPECT_TRUE(file.KeptAt("gamelist.dat.1.bak"));
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text, "gamelist.dat is kept as gamelist.dat.1.bak");
+            EXPECT_EQ(DirectoryEntries("."),
+                      (std::vector<std::string>{"gamelist.dat", "gamelist.dat.1.bak", "gamelist.dat.bak"}));
+        }
+        GAME_LIST back;
+        EXPECT_TRUE(back.Load());
+        EXPECT_EQ(Descriptions(back), Descriptions(second));
+    }
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+}
+
+// A list too large to read is said so when it is read; it is kept aside before the first write,
+// which then succeeds, and every later write too.
+TEST_F(GameListTest, AListTooLargeToReadIsSaidAtLoadAndKeptAside)
+{
+    UNREAD_FILE large(UNREAD_KINDS[1]);
+    large.Write();
+    RECORDING_MESSAGE_SINK messages;
+    GAME_LIST list;
+    EXPECT_FALSE(list.Load());
+    EXPECT_TRUE(list.games.empty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Game list too large to read");
+    EXPECT_EQ(messages.messages[0].text, "gamelist.dat");
+
+    messages.messages.clear();
+    list.games.push_back({"New", "new.tsl", false});
+    ASSERT_TRUE(list.Save());
+    EXPECT_TRUE(large.KeptAt("gamelist.dat.bak"));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Game list too large to read");
+    EXPECT_EQ(messages.messages[0].text, "gamelist.dat is kept as gamelist.dat.bak");
+    // What it held is there still: the good list it began with.
+    EXPECT_EQ(FirstBytes("gamelist.dat.bak", large.begins.size()), large.begins);
+
+    messages.messages.clear();
+    list.games.push_back({"Newer", "newer.tsl", false});
+    ASSERT_TRUE(list.Save());
+    EXPECT_TRUE(messages.messages.empty());
+    GAME_LIST back;
+    EXPECT_TRUE(back.Load());
+    EXPECT_EQ(Descriptions(back), "New|Newer|");
 }
 
 // A list that cannot be written says so, naming the file, and keeps the old one.
