@@ -9,16 +9,23 @@
 #include <QSpacerItem>
 
 namespace {
+// The title the desktop shows for a window's caption: a window without one gets the program's
+// name.
+QString ShownTitle(const QString &caption)
+{
+    return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
+}
+
 // Most of the program's messages carry what they say in the caption ("File Saved" over the
 // file name), and a window manager cuts a caption wider than its window. The box is made wide
-// enough for its caption in a bold title font, with room for the title bar's icon and buttons,
-// as far as the screen allows.
+// enough for the title it shows in a bold title font, with room for the title bar's icon and
+// buttons, as far as the screen allows.
 void WidenForCaption(QMessageBox &box)
 {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics metrics(font);
-    int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    int wanted = metrics.horizontalAdvance(ShownTitle(box.windowTitle())) + 8 * metrics.height();
     if (const QScreen *screen = box.screen())
         wanted = std::min(wanted, screen->availableGeometry().width());
     auto *grid = qobject_cast<QGridLayout *>(box.layout());

@@ -115,6 +115,9 @@ void TChooseGameForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FillList();
+    // The keys go to the list at every show, not to the button last pressed when the dialog
+    // closed: the first Down selects the first line and Return chooses it.
+    ListBox1->setFocus(Qt::OtherFocusReason);
 }
 
 bool TChooseGameForm::eventFilter(QObject *watched, QEvent *event)

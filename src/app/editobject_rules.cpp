@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "app/editobject_fields.h"
+#include "app/number_field.h"
 #include "controls/item_pickers.h"
 #include "engine/deal_rules.h"
 #include "engine/discard_rules.h"
-#include "platform/messages.h"
 
 QHBoxLayout *RuleListLayout(TRuleListBox *list, std::initializer_list<QPushButton *> buttons)
 {
@@ -52,8 +52,7 @@ void RULE_LIST_EDITOR<LIST>::Insert(bool after)
     try {
         ruleToInsert(rule);
     } catch (const BAD_NUMBER &bad) {
-        ShowMessage(bad.Message().toStdString());
-        bad.edit->setFocus();
+        RefuseField(*bad.edit, bad.Message());
         return;
     }
     const int selected = list->Selected();

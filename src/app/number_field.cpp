@@ -1,31 +1,44 @@
 #include "app/number_field.h"
 
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include "controls/captioned_edit.h"
 #include "platform/messages.h"
+
+void RefuseField(QLineEdit &edit, const QString &message, int start, int length)
+{
+    for (QWidget *page = &edit; page; page = page->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget()))
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentWidget(page);
+    ShowMessage(message.toStdString());
+    // After the box: the focus is set on the field even while the dialog is not yet active
+    // again, and it goes there when the dialog is (a click on OK had given it to the button).
+    edit.setFocus(Qt::OtherFocusReason);
+    if (length < 0)
+        edit.selectAll();
+    else
+        edit.setSelection(start, length);
+}
 
 QString NumberFieldMessage(const QString &fieldName, const QString &text)
 {
     return fieldName + QStringLiteral(": ") + CONVERSION_ERROR(text).Message();
 }
 
-static bool ReadNumberText(const QString &text, const QString &fieldName, int &out)
+bool ReadNumberField(QLineEdit &edit, const QString &fieldName, int &out)
 {
-    if (TextToInt(text, out))
+    if (TextToInt(edit.text(), out))
         return true;
-    ShowMessage(NumberFieldMessage(fieldName, text).toStdString());
+    RefuseField(edit, NumberFieldMessage(fieldName, edit.text()));
     return false;
 }
 
-bool ReadNumberField(const TCaptionedIntegerEdit &edit, const QString &fieldName, int &out)
+bool ReadNumberField(TCaptionedIntegerEdit &edit, const QString &fieldName, int &out)
 {
-    return ReadNumberText(edit.Text(), fieldName, out);
-}
-
-bool ReadNumberField(const QLineEdit &edit, const QString &fieldName, int &out)
-{
-    return ReadNumberText(edit.text(), fieldName, out);
+    return ReadNumberField(*edit.InnerEdit(), fieldName, out);
 }
 
 QString TextFieldMessage(const QString &fieldName, const QString &character)
@@ -34,15 +47,14 @@ QString TextFieldMessage(const QString &fieldName, const QString &character)
            QStringLiteral("\" cannot be stored (only Latin-1 characters can)");
 }
 
-bool ReadLatin1Field(const TCaptionedEdit &edit, const QString &fieldName, std::string &out)
+bool ReadLatin1Field(TCaptionedEdit &edit, const QString &fieldName, std::string &out)
 {
     const QString text = edit.Text();
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].unicode() > 0xFF) {
             // One character may take two UTF-16 units.
             const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            ShowMessage(TextFieldMessage(fieldName, text.mid(i, length)).toStdString());
-            edit.InnerEdit()->setSelection(int(i), int(length));
+            RefuseField(*edit.InnerEdit(), TextFieldMessage(fieldName, text.mid(i, length)), int(i), int(length));
             return false;
         }
     }

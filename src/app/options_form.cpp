@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -41,19 +42,14 @@ W *Named(W *widget, const char *name)
     return widget;
 }
 
-QString FromBytes(const std::string &bytes)
-{
-    return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size()));
-}
-
 // A library picked in the working directory is kept by its bare name, as the default one is,
-// so that it is found again wherever the folder goes.
+// so that it is found again wherever the folder goes. The name is the file system's bytes.
 std::string LibraryName(const QString &picked)
 {
     const QFileInfo info(picked);
     if (info.absoluteDir() == QDir(QDir::currentPath()))
-        return info.fileName().toLocal8Bit().toStdString();
-    return picked.toLocal8Bit().toStdString();
+        return QFile::encodeName(info.fileName()).toStdString();
+    return QFile::encodeName(picked).toStdString();
 }
 
 } // namespace
@@ -251,11 +247,13 @@ void TPreferencesForm::EditOptions(OPTIONS &options)
         options.objectColor = ObjectColorComboBox->currentIndex();
     options.backgroundColor = backgroundColor;
     PROFILE profile = SettingsFile();
+    profile.BeginWrites();
     options.SetScale(scalePercent, profile);
     options.SetChop(ChopCheckBox->isChecked(), profile);
     options.dealWhenLoaded = DealGameCheckBox->isChecked();
     options.Save(profile);
     CardBacks.SaveSettings(profile, "OPTIONS", "CARDBACK");
+    profile.CommitWrites();
     profile.ReportFailedWrites();
 }
 
@@ -309,7 +307,7 @@ void TPreferencesForm::RedrawCardSizePreview()
     int percent = 0;
     if (!TextToInt(ScaleEdit->text(), percent))
         return;
-    percent = std::clamp(percent, MIN_SCALE_PERCENT, MAX_SCALE_PERCENT);
+    percent = HeldScalePercent(percent); // the scale OK stores
     QImage &picture = CardSizeImage->Picture();
     {
         CANVAS canvas(picture);
@@ -324,7 +322,7 @@ void TPreferencesForm::RedrawCardSizePreview()
 
 void TPreferencesForm::ShowCardBackLibraryName()
 {
-    const QString name = FromBytes(CardBacks.fileName);
+    const QString name = ShownFileName(CardBacks.fileName);
     CardBackDLLButton->setText(
         CardBackDLLButton->fontMetrics().elidedText(name, Qt::ElideMiddle, LIBRARY_BUTTON_MAX_TEXT));
     CardBackDLLButton->setToolTip(name);
@@ -372,7 +370,7 @@ void TPreferencesForm::CardBackDLLButtonClick()
     // The file dialog opens on the library in force, wherever it was found.
     QString start = CardBacks.LoadedPath();
     if (start.isEmpty())
-        start = FromBytes(CardBacks.fileName);
+        start = ShownFileName(CardBacks.fileName);
     const QString picked = chooseLibraryFile ? chooseLibraryFile(start) : QString();
     if (picked.isEmpty())
         return;

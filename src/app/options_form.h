@@ -46,7 +46,7 @@ public:
 
     // Fills the controls from the settings and the card backs and shows the dialog. OK stores
     // the settings, writing the scale and chop keys when they changed, then every other
-    // preference key and the two card-back keys.
+    // preference key and the two card-back keys, all in one replacement of the file.
     void EditOptions(OPTIONS &options);
 
     void RedrawObjectPreview();

@@ -64,7 +64,7 @@ void OPTIONS::Save(PROFILE &profile) const
 
 void OPTIONS::SetScale(int percent, PROFILE &profile)
 {
-    percent = std::clamp(percent, MIN_SCALE_PERCENT, MAX_SCALE_PERCENT);
+    percent = HeldScalePercent(percent);
     if (percent == scalePercent)
         return;
     SetScalePercent(percent);

@@ -2,6 +2,7 @@
 // The user's preferences, kept in the settings file: card scale, chop or stretch, board colour,
 // how piles are outlined and named, what the left button picks up, deal when chosen.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/canvas.h"
@@ -13,6 +14,13 @@ enum OBJECT_COLOR { OBJECT_COLOR_WHITE = 0, OBJECT_COLOR_MATCH_BACKGROUND = 1 };
 // Scales outside this range (in percent) are not used.
 constexpr int MIN_SCALE_PERCENT = 1;
 constexpr int MAX_SCALE_PERCENT = 200;
+
+// The percent a chosen scale is held to: outside the range, its nearer end. What SetScale
+// stores, and so what the card size preview shows.
+constexpr int HeldScalePercent(int percent)
+{
+    return std::clamp(percent, MIN_SCALE_PERCENT, MAX_SCALE_PERCENT);
+}
 
 struct OPTIONS {
     float scale = 1.0f;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -508,6 +509,43 @@ TEST_F(ChooseAndTourney, TheFirstDownSelectsTheFirstLine)
         EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{0});
         d->CancelButton1->click();
     });
+}
+
+// At every show the keys go to the list, whichever button had the focus when the dialog last
+// closed: opened again from the Game menu after "Add All Games From DIR" and CANCEL, the first
+// Down selects the first line and Return loads its game.
+TEST_F(ChooseAndTourney, TheListHasTheFocusAtEveryShow)
+{
+    Start();
+    WriteGame("alpha.tsl", "Alpha");
+    WriteGame("beta.tsl", "Beta");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    Choose([](TChooseGameForm *d) {
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        QTest::mouseClick(d->Button2, Qt::LeftButton);
+        EXPECT_EQ(Lines(d->ListBox1), QStringList({"Alpha", "Beta"}));
+        QTest::mouseClick(d->CancelButton1, Qt::LeftButton);
+    });
+    ASSERT_FALSE(form->CurrentGame);
+    QApplication::setActiveWindow(form); // as the desktop does when the dialog goes
+
+    QWidget *focused = nullptr;
+    WhenModalOf<TChooseGameForm>([&focused](TChooseGameForm *d) {
+        QApplication::setActiveWindow(d); // as the desktop does when the dialog comes
+        focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Down);
+        EXPECT_EQ(SelectedRows(d->ListBox1), std::vector<int>{0});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(form, Qt::Key_G, Qt::AltModifier); // Game > Choose
+    ASSERT_EQ(QApplication::activePopupWidget(), form->Menu("mnGame"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+    EXPECT_EQ(focused, ChooseGameForm->ListBox1);
+    ASSERT_TRUE(form->CurrentGame);
+    EXPECT_EQ(form->CurrentGame->fileName, "alpha.tsl");
+    EXPECT_EQ(form->windowTitle(), "Alpha (0)");
 }
 
 TEST_F(ChooseAndTourney, RemoveGameFromDirDeletesOnlyARegularFile)

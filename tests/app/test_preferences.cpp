@@ -18,6 +18,7 @@
 #include "controls/updown.h"
 #include "engine/options.h"
 #include "engine/picture_dll.h"
+#include "full_disk.h"
 #include "modal.h"
 #include "picture_env.h"
 #include "platform/messages.h"
@@ -392,6 +393,32 @@ TEST_F(Preferences, TheScaleIsHeldWithinOneToTwoHundred)
     }
 }
 
+// What the size preview shows while a scale is typed is the card at the scale OK then stores:
+// the same picture as the dialog draws when it opens on the stored scale.
+TEST_F(Preferences, TheSizePreviewShowsTheScaleOKStores)
+{
+    for (const char *typed : {"300", "0", "-20", "150"}) {
+        SCOPED_TRACE(typed);
+        options = OPTIONS();
+        QImage typing;
+        Edit([&](TPreferencesForm &f) {
+            f.PageControl1->setCurrentWidget(f.CardSizeSheet);
+            f.ScaleEdit->selectAll();
+            QTest::keyClicks(f.ScaleEdit, QString::fromLatin1(typed));
+            ASSERT_EQ(f.ScaleEdit->text(), QString::fromLatin1(typed));
+            typing = f.CardSizeImage->Picture().copy();
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+        });
+        QImage stored;
+        Edit([&](TPreferencesForm &f) {
+            stored = f.CardSizeImage->Picture().copy();
+            f.Button2->click();
+        });
+        EXPECT_EQ(options.scalePercent, std::clamp(std::atoi(typed), MIN_SCALE_PERCENT, MAX_SCALE_PERCENT));
+        EXPECT_EQ(typing, stored);
+    }
+}
+
 TEST_F(Preferences, TheUpDownStepsTheScaleWithinItsRange)
 {
     Edit([&](TPreferencesForm &f) {
@@ -560,4 +587,43 @@ TEST_F(Preferences, APickedFileThatIsNoLibraryIsReportedAndTheOldBacksStay)
     });
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(CardBacks.fileName, "cardback.dll");
+}
+
+// A library whose name is 8-bit bytes (no text in UTF-8), as a settings file from an older
+// system holds it: found at start by those bytes (letter case aside), shown as they read, and
+// written back on OK as the same bytes.
+TEST_F(Preferences, ALibraryNamedInBytesIsFoundShownAndWrittenBackAsTheSameBytes)
+{
+    const std::string onDisk = "dos\xE9.dll";
+    ASSERT_TRUE(WriteBytes(onDisk, ReadBytes("cardback.dll")));
+    ASSERT_TRUE(CardBacks.SelectByIndex(2)); // not the back a fresh start shows
+    const std::string back = CardBacks.bitmapName.ProfileText();
+    for (const std::string &stored : {onDisk, std::string("DOS\xE9.DLL")}) {
+        SCOPED_TRACE(stored == onDisk ? "as on disk" : "in other letter case");
+        ASSERT_TRUE(WriteBytes(SETTINGS_FILE_NAME, "[OPTIONS]\nCARDBACK.FILENAME=" + stored +
+                                                       "\nCARDBACK.BITMAP=" + back + "\n"));
+        CardBacks.Unload();
+        LoadCardBacksAtStartUp(CardBacks, SettingsFile());
+        ASSERT_TRUE(CardBacks.IsLoaded());
+        EXPECT_EQ(CardBacks.fileName, stored);
+        EXPECT_EQ(CardBacks.index, 2);
+
+        QString shown, tip;
+        Edit([&](TPreferencesForm &f) {
+            f.PageControl1->setCurrentWidget(f.CardBackSheet);
+            shown = f.CardBackDLLButton->text();
+            tip = f.CardBackDLLButton->toolTip();
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+        });
+        EXPECT_EQ(shown, QString::fromLatin1(stored.c_str()));
+        EXPECT_EQ(tip, shown);
+        EXPECT_EQ(Stored("OPTIONS", "CARDBACK.FILENAME"), stored);
+        EXPECT_EQ(Stored("OPTIONS", "CARDBACK.BITMAP"), back);
+        EXPECT_TRUE(messages.messages.empty());
+
+        PICTURE_DLL nextStart;
+        LoadCardBacksAtStartUp(nextStart, SettingsFile());
+        EXPECT_EQ(nextStart.fileName, stored);
+        EXPECT_EQ(nextStart.index, 2);
+    }
 }

@@ -168,3 +168,54 @@ TEST_F(SettingsMenus, SettingsThatCannotBeWrittenAreReportedOncePerCommand)
     EXPECT_EQ(Options.scalePercent, 150); // the changes themselves are made
     EXPECT_FALSE(Options.leftButtonSelectsCard);
 }
+
+// A command that changes several keys writes them in one replacement of the file: under a
+// file-size limit that lets the command's first key fit but not all of them, the file stays
+// byte for byte as it was, and the command says so once.
+TEST_F(SettingsMenus, ACommandWhoseKeysDoNotAllFitWritesNoneOfThem)
+{
+    // None of the commands' keys is in it yet, so that each key written makes the file longer.
+    const std::string old = "[OTHER]\nKEY=1\n";
+    const auto settings = [] {
+        QFile f(SETTINGS_FILE_NAME);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<no file>");
+    };
+    const struct {
+        const char *name;
+        const char *firstKey; // in "SCREEN", the key the command writes first
+        std::function<std::string()> firstValue;
+        std::function<void()> command;
+    } commands[] = {
+        {"Preferences OK", "SCALE", [] { return std::string("150"); },
+         [&] {
+             WhenShown<TPreferencesForm>([](TPreferencesForm &d) {
+                 d.ScaleEdit->setText("150");
+                 d.ShowNameCheckBox->setChecked(false);
+                 QTest::mouseClick(d.Button1, Qt::LeftButton);
+             });
+             Trigger("mnPreferences");
+         }},
+        {"the exit", "XPOS", [&] { return std::to_string(form->frameGeometry().x()); }, [&] { form->close(); }},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(SETTINGS_FILE_NAME, old));
+        // The file with the first key written, and only that.
+        ASSERT_TRUE(WriteBytes("first.ini", old));
+        PROFILE first(QStringLiteral("first.ini"));
+        ASSERT_TRUE(first.WriteString("SCREEN", c.firstKey, c.firstValue()));
+        const std::string firstOnly = ReadBytes("first.ini");
+        messages.messages.clear();
+        {
+            FILE_SIZE_LIMIT limit(firstOnly.size());
+            ASSERT_TRUE(limit.Active());
+            c.command();
+        }
+        EXPECT_EQ(settings(), old);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
+        EXPECT_EQ(messages.messages[0].text, SETTINGS_FILE_NAME);
+    }
+    EXPECT_EQ(Options.scalePercent, 150); // the changes themselves are made
+    EXPECT_FALSE(Options.showName);
+}
