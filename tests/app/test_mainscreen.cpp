@@ -755,6 +755,41 @@ TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
     SetMessageSink(previous);
 }
 
+// A box without a caption shows the program's name as its title (the desktop gives it): even
+// a box with a short text is wide enough for that name in the bold title font, with room
+// beside it for the title bar's icon and buttons.
+TEST(MessageBoxes, WithoutACaptionAreWideEnoughForTheProgramsName)
+{
+    const QString savedName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Cardwright")); // as the program names itself
+    APP_MESSAGES sink;
+    MESSAGE_SINK *previous = CurrentMessageSink();
+    SetMessageSink(&sink);
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int wanted = metrics.horizontalAdvance(QStringLiteral("Cardwright")) + 6 * metrics.height();
+    const struct {
+        const char *text;
+        MESSAGE_BUTTONS buttons;
+    } cases[] = {{"Only In Play Mode", BUTTONS_OK}, {"Game WON!", BUTTONS_OK}, {"Game WON! Play again?", BUTTONS_YES_NO}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        int width = 0;
+        QString caption = QStringLiteral("not shown");
+        WhenModal([&](QWidget *box) {
+            width = box->frameGeometry().width();
+            caption = box->windowTitle();
+            static_cast<QDialog *>(box)->reject();
+        });
+        ShowMessage(c.text, "", c.buttons);
+        EXPECT_EQ(caption, QString()); // the box's own caption stays empty
+        EXPECT_GE(width, wanted);
+    }
+    SetMessageSink(previous);
+    QCoreApplication::setApplicationName(savedName);
+}
+
 // Message text and caption are UTF-8: a file name with letters beyond Latin-1 reads as it is.
 TEST(MessageBoxes, ShowTheirTextAsUtf8)
 {
