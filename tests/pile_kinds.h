@@ -3,6 +3,7 @@
 // make one with its defaults, how to give every one of its settings another value, and how to
 // list those settings so two piles can be compared field by field. Adding a kind is one entry.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/draw_card.h"
 #include "engine/foundation.h"
 #include "engine/hold.h"
+#include "engine/pile_kinds.h"
 #include "engine/popper.h"
 #include "engine/pyramid.h"
 #include "engine/reserve.h"
@@ -64,6 +66,14 @@ inline void VaryBase(SOLITAIRE_OBJECT &p, int x, int y)
     p.dealList.kingsToBottom = true;
     p.RecalcSize();
 }
+
+// One past the largest code of the table of kinds: a code of no kind, whatever kinds are added.
+inline constexpr char CODE_OF_NO_KIND = [] {
+    char largest = KIND_NONE;
+    for (const PILE_KIND &row : PILE_KINDS)
+        largest = std::max(largest, row.code);
+    return char(largest + 1);
+}();
 
 template <class KIND>
 std::unique_ptr<SOLITAIRE_OBJECT> MakeKind()

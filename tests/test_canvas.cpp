@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QColor>
 #include <QFontMetrics>
@@ -330,26 +334,161 @@ TEST(CanvasTest, TextOutShowsWhatDrawingInPlaceShows)
     }
 }
 
-// Every edge computation near the int limits: none may overflow or draw off the image.
+// A board whose every pixel has its own colour, so a pixel changed anywhere shows.
+QImage Board()
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(150 + x * 10, 150 + y * 10, 240));
+    return image;
+}
+
+void Fill(QImage &image, const QRect &area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            image.setPixel(x, y, colour);
+}
+
+// Drawing at coordinates near the int limits, and the board as it must be after it.
+struct EXTREME_CASE {
+    std::string what;
+    std::function<void(CANVAS &)> draw;
+    // Changes the board as the drawing must; left out where nothing may change.
+    std::function<void(QImage &)> expect;
+};
+
+// Every edge computation near the int limits: none overflows, each draws exactly the part of
+// its rectangle that lies on the image, and nothing else of the image changes.
 TEST(CanvasTest, NothingBreaksAtExtremeCoordinates)
 {
     const QImage picture = Numbered(4, 4);
-    QImage image = Blank(10, 10);
-    CANVAS canvas(image);
-    for (PEN_STYLE style : {PEN_SOLID, PEN_DASH, PEN_CLEAR}) {
-        canvas.SetPenStyle(style);
-        canvas.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-        canvas.Rectangle(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    const QImage row = Numbered(4, 1);
+    const auto all = [](QRgb colour) { return [colour](QImage &image) { Fill(image, image.rect(), colour); }; };
+    const auto invertAll = [](QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, Inverted(image.pixel(x, y)));
+    };
+    std::vector<EXTREME_CASE> cases;
+    const std::pair<PEN_STYLE, const char *> pens[] = {
+        {PEN_SOLID, "solid"}, {PEN_DASH, "dashed"}, {PEN_CLEAR, "clear"}};
+    for (const auto &[style, name] : pens) {
+        const auto pen = [penStyle = style](CANVAS &c) {
+            c.SetPenStyle(penStyle);
+            c.SetBrushColor(MakeColor(255, 0, 0));
+        };
+        // the outline lies off the image on every side: the fill covers it all
+        cases.push_back({std::string("rectangle over the whole range, ") + name + " pen",
+                         [pen](CANVAS &c) {
+                             pen(c);
+                             c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+                         },
+                         all(RED)});
+        cases.push_back({std::string("rectangle from INT_MAX to INT_MIN, ") + name + " pen",
+                         [pen](CANVAS &c) {
+                             pen(c);
+                             c.Rectangle(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+                         },
+                         nullptr});
+        // right and bottom at INT_MIN: the clear pen's fill, one pixel short, ends before it
+        cases.push_back({std::string("rectangle from (0, 0) to INT_MIN, ") + name + " pen",
+                         [pen](CANVAS &c) {
+                             pen(c);
+                             c.Rectangle(0, 0, INT_MIN, INT_MIN);
+                         },
+                         nullptr});
     }
-    canvas.StretchDraw(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture);
-    canvas.StretchDraw(INT_MAX - 1, 0, INT_MAX, 10, picture);
-    canvas.CopyRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-    canvas.CopyRect(0, 0, 10, 10, picture, INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX);
-    canvas.TextOut(INT_MAX, INT_MIN, "x");
-    canvas.TextOut(INT_MIN, INT_MAX, "x");
-    canvas.SetCopyMode(COPY_DEST_INVERT);
-    canvas.StretchDraw(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture);
-    canvas.Flush();
+    cases.push_back({"solid rectangle from far left and far below to (5, 2)",
+                     [](CANVAS &c) {
+                         c.SetBrushColor(MakeColor(255, 0, 0));
+                         c.Rectangle(INT_MIN, 2, 5, INT_MAX);
+                     },
+                     [](QImage &image) {
+                         Fill(image, QRect(0, 3, 4, 7), RED);
+                         Fill(image, QRect(0, 2, 5, 1), qRgb(0, 0, 0)); // top edge
+                         Fill(image, QRect(4, 2, 1, 8), qRgb(0, 0, 0)); // right edge
+                     }});
+    // the dash pattern runs from the left edge far off the image: 18 on, 6 off, and
+    // 2^31 - 12 is 20 into a period, so x 0 to 3 fall in a gap
+    cases.push_back({"dashed rectangle from far left",
+                     [](CANVAS &c) {
+                         c.SetPenStyle(PEN_DASH);
+                         c.SetBrushColor(MakeColor(255, 0, 0));
+                         c.Rectangle(INT_MIN + 12, 0, 10, 10);
+                     },
+                     [](QImage &image) {
+                         Fill(image, QRect(0, 1, 9, 8), RED);
+                         Fill(image, QRect(4, 0, 6, 1), qRgb(0, 0, 0)); // top edge
+                         Fill(image, QRect(4, 9, 6, 1), qRgb(0, 0, 0)); // bottom edge
+                         Fill(image, QRect(9, 0, 1, 10), qRgb(0, 0, 0)); // right edge
+                     }});
+    cases.push_back({"fill over the whole range",
+                     [](CANVAS &c) {
+                         c.SetBrushColor(MakeColor(0, 0, 255));
+                         c.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+                     },
+                     all(BLUE)});
+    cases.push_back({"fill from INT_MAX to INT_MIN",
+                     [](CANVAS &c) { c.FillRect(INT_MAX, INT_MAX, INT_MIN, INT_MIN); }, nullptr});
+    cases.push_back({"picture stretched over the whole range",
+                     [&picture](CANVAS &c) { c.StretchDraw(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture); },
+                     all(picture.pixel(2, 2))});
+    cases.push_back({"picture stretched one pixel wide at INT_MAX - 1",
+                     [&picture](CANVAS &c) { c.StretchDraw(INT_MAX - 1, 0, INT_MAX, 10, picture); }, nullptr});
+    // the five columns on the image are the last 5 of 2^31 + 5: each shows the last column
+    cases.push_back({"row stretched from far left to x = 5",
+                     [&row](CANVAS &c) { c.StretchDraw(INT_MIN, 0, 5, 10, row); },
+                     [&row](QImage &image) { Fill(image, QRect(0, 0, 5, 10), row.pixel(3, 0)); }});
+    // source and destination start alike: the picture lands on the image's corner
+    cases.push_back({"copy of the whole range",
+                     [&picture](CANVAS &c) {
+                         c.CopyRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+                     },
+                     [&picture](QImage &image) {
+                         for (int y = 0; y < 4; ++y)
+                             for (int x = 0; x < 4; ++x)
+                                 image.setPixel(x, y, picture.pixel(x, y));
+                     }});
+    cases.push_back({"copy from far off the picture",
+                     [&picture](CANVAS &c) {
+                         c.CopyRect(0, 0, 10, 10, picture, INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX);
+                     },
+                     nullptr});
+    cases.push_back({"text at INT_MAX, INT_MIN", [](CANVAS &c) { c.TextOut(INT_MAX, INT_MIN, "x"); }, nullptr});
+    cases.push_back({"text at INT_MIN, INT_MAX", [](CANVAS &c) { c.TextOut(INT_MIN, INT_MAX, "x"); }, nullptr});
+    cases.push_back({"inverting stretch over the whole range",
+                     [&picture](CANVAS &c) {
+                         c.SetCopyMode(COPY_DEST_INVERT);
+                         c.StretchDraw(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture);
+                     },
+                     invertAll});
+    cases.push_back({"inverting copy over the whole range",
+                     [&picture](CANVAS &c) {
+                         c.SetCopyMode(COPY_DEST_INVERT);
+                         c.CopyRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, picture, 0, 0, 4, 4);
+                     },
+                     invertAll});
+    cases.push_back({"inverting stretch from INT_MAX to INT_MIN",
+                     [&picture](CANVAS &c) {
+                         c.SetCopyMode(COPY_DEST_INVERT);
+                         c.StretchDraw(INT_MAX, INT_MAX, INT_MIN, INT_MIN, picture);
+                     },
+                     nullptr});
+    for (const EXTREME_CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image = Board();
+        {
+            CANVAS canvas(image);
+            c.draw(canvas);
+        }
+        QImage expected = Board();
+        if (c.expect)
+            c.expect(expected);
+        EXPECT_TRUE(SameOutside(image, expected, QRect()));
+        EXPECT_EQ(image.size(), QSize(10, 10));
+    }
 }
 
 TEST(CanvasTest, StretchOverTheWholeRangeShowsThePictureMiddle)

@@ -473,11 +473,11 @@ TEST_F(GameFileTest, AnUnknownKindEndsTheLoadKeepingThePilesBeforeIt)
     Header23(b, 3);
     Waste23(b, 0x100 + KIND_WASTE, 10); // only the low byte of a kind code counts
     Waste23(b, KIND_WASTE, 20);
-    Waste23(b, 13, 30);
+    Waste23(b, CODE_OF_NO_KIND, 30);
     SOLITAIRE_GAME game;
     game.modified = true;
     EXPECT_FALSE(LoadBytes(game, b.str()));
-    ExpectMessages({{"Couldn't make new object", "#13"}, {"Can't load object", ""}});
+    ExpectMessages({{"Couldn't make new object", "#" + std::to_string(CODE_OF_NO_KIND)}, {"Can't load object", ""}});
     ASSERT_EQ(game.objects.Count(), 2);
     EXPECT_EQ(game.objects.At(0)->Kind(), KIND_WASTE);
     EXPECT_EQ(game.objects.At(0)->location.x, 10);

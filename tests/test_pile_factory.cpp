@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/options.h"
 #include "engine/pile_factory.h"
@@ -68,8 +69,12 @@ TEST_F(PileFactoryTest, ACodeOfNoKindMakesNothingAndSaysSo)
 {
     const struct {
         char code;
-        const char *caption;
-    } cases[] = {{0, "#0"}, {13, "#13"}, {static_cast<char>(200), "#-56"}, {-1, "#-1"}, {127, "#127"}};
+        std::string caption;
+    } cases[] = {{0, "#0"},
+                 {CODE_OF_NO_KIND, "#" + std::to_string(CODE_OF_NO_KIND)},
+                 {static_cast<char>(200), "#-56"},
+                 {-1, "#-1"},
+                 {127, "#127"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption);
         sink.messages.clear();
@@ -112,7 +117,7 @@ TEST_F(PileFactoryTest, APileOfNoKnownKindIsNotDuplicated)
     TEST_PILE none;
     none.kind = KIND_NONE;
     TEST_PILE beyond;
-    beyond.kind = 13;
+    beyond.kind = CODE_OF_NO_KIND;
     const SOLITAIRE_OBJECT *const piles[] = {&none, &beyond, nullptr};
     for (const SOLITAIRE_OBJECT *pile : piles) {
         sink.messages.clear();

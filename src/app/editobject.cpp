@@ -3,7 +3,9 @@
 #include "app/editobject.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -11,12 +13,12 @@
 
 #include "app/editobject_fields.h"
 #include "app/editsequence.h"
+#include "app/number_field.h"
 #include "controls/dialog_buttons.h"
 #include "engine/deck.h"
 #include "engine/pile_factory.h"
 #include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
-#include "platform/messages.h"
 
 FORM_ACCESS<TEditObjectForm> EditObjectForm;
 
@@ -34,27 +36,7 @@ TEditObjectForm::TEditObjectForm(QWidget *parent) : QDialog(parent)
 
     PageControl1 = Named<QTabWidget>("PageControl1", this);
     PageControl1->setUsesScrollButtons(false);
-    const struct {
-        QWidget *(TEditObjectForm::*build)();
-        const char *caption;
-    } pages[] = {
-        {&TEditObjectForm::BuildDealTab, "Deal"},
-        {&TEditObjectForm::BuildDisplayTab, "Display"},
-        {&TEditObjectForm::BuildTableauTab, "Tableau"},
-        {&TEditObjectForm::BuildStockTab, "Stock"},
-        {&TEditObjectForm::BuildWasteTab, "Waste"},
-        {&TEditObjectForm::BuildFoundationTab, "Foundation"},
-        {&TEditObjectForm::BuildReserveTab, "Reserve"},
-        {&TEditObjectForm::BuildHoldTab, "Hold"},
-        {&TEditObjectForm::BuildPopperTab, "Popper"},
-        {&TEditObjectForm::BuildRowColumnTab, "Row/Column"},
-        {&TEditObjectForm::BuildCollectorTab, "Collector"},
-        {&TEditObjectForm::BuildPyramidTab, "Pyramid"},
-        {&TEditObjectForm::BuildDiscarderTab, "Discarder"},
-        {&TEditObjectForm::BuildFlagsTab, "Flags"},
-        {&TEditObjectForm::BuildDrawCardTab, "Draw Card"},
-    };
-    for (const auto &page : pages)
+    for (const PAGE &page : Pages())
         PageControl1->addTab((this->*page.build)(), QString::fromLatin1(page.caption));
 
     OKButton = Named<TOKButton>("OKButton", this);
@@ -73,37 +55,58 @@ TEditObjectForm::~TEditObjectForm()
     workingRules.clear();
 }
 
-const TEditObjectForm::KIND_TAB *TEditObjectForm::KindTab(char kind)
+namespace {
+// Stops the build when a kind of the table of kinds has no page, or more than one, in the
+// dialog's table of pages; the compiler names the kind ("with OBJECT_KIND KIND = KIND_...").
+template <OBJECT_KIND KIND, std::ptrdiff_t PAGES>
+consteval bool KindHasOnePage()
 {
-    // One tab for each kind of the table of kinds.
-    static constexpr KIND_TAB tabs[] = {
-        {KIND_WASTE, &TEditObjectForm::WasteTabSheet, &TEditObjectForm::wasteFields},
-        {KIND_STOCK, &TEditObjectForm::StockTabSheet, &TEditObjectForm::stockFields},
-        {KIND_FOUNDATION, &TEditObjectForm::FoundationTabSheet, &TEditObjectForm::foundationFields},
-        {KIND_TABLEAU, &TEditObjectForm::TableauSheet, &TEditObjectForm::tableauFields},
-        {KIND_RESERVE, &TEditObjectForm::ReserveTabSheet, &TEditObjectForm::reserveFields},
-        {KIND_HOLD, &TEditObjectForm::HoldTabSheet, &TEditObjectForm::holdFields},
-        {KIND_DRAW_CARD, &TEditObjectForm::DrawCardTabSheet, &TEditObjectForm::drawCardFields},
-        {KIND_COLLECTOR, &TEditObjectForm::CollectorTabSheet, &TEditObjectForm::collectorFields},
-        {KIND_POPPER, &TEditObjectForm::PopperTabSheet, &TEditObjectForm::popperFields},
-        {KIND_ROW_COLUMN, &TEditObjectForm::RowColTabSheet, &TEditObjectForm::rowColumnFields},
-        {KIND_DISCARDER, &TEditObjectForm::DiscarderTabSheet, &TEditObjectForm::discarderFields},
-        {KIND_PYRAMID, &TEditObjectForm::PyramidTabSheet, &TEditObjectForm::pyramidFields},
+    static_assert(PAGES == 1, "every kind of the table of kinds needs exactly one page in TEditObjectForm::Pages");
+    return true;
+}
+} // namespace
+
+std::span<const TEditObjectForm::PAGE> TEditObjectForm::Pages()
+{
+    using F = TEditObjectForm;
+    // clang-format off
+    static constexpr PAGE pages[] = {
+        // build                 caption       kind              sheet                  settings
+        {&F::BuildDealTab,       "Deal",       KIND_NONE,        &F::DealTabSheet,       &F::dealFields},
+        {&F::BuildDisplayTab,    "Display",    KIND_NONE,        &F::DisplayTabSheet,    &F::displayFields},
+        {&F::BuildTableauTab,    "Tableau",    KIND_TABLEAU,     &F::TableauSheet,       &F::tableauFields},
+        {&F::BuildStockTab,      "Stock",      KIND_STOCK,       &F::StockTabSheet,      &F::stockFields},
+        {&F::BuildWasteTab,      "Waste",      KIND_WASTE,       &F::WasteTabSheet,      &F::wasteFields},
+        {&F::BuildFoundationTab, "Foundation", KIND_FOUNDATION,  &F::FoundationTabSheet, &F::foundationFields},
+        {&F::BuildReserveTab,    "Reserve",    KIND_RESERVE,     &F::ReserveTabSheet,    &F::reserveFields},
+        {&F::BuildHoldTab,       "Hold",       KIND_HOLD,        &F::HoldTabSheet,       &F::holdFields},
+        {&F::BuildPopperTab,     "Popper",     KIND_POPPER,      &F::PopperTabSheet,     &F::popperFields},
+        {&F::BuildRowColumnTab,  "Row/Column", KIND_ROW_COLUMN,  &F::RowColTabSheet,     &F::rowColumnFields},
+        {&F::BuildCollectorTab,  "Collector",  KIND_COLLECTOR,   &F::CollectorTabSheet,  &F::collectorFields},
+        {&F::BuildPyramidTab,    "Pyramid",    KIND_PYRAMID,     &F::PyramidTabSheet,    &F::pyramidFields},
+        {&F::BuildDiscarderTab,  "Discarder",  KIND_DISCARDER,   &F::DiscarderTabSheet,  &F::discarderFields},
+        {&F::BuildFlagsTab,      "Flags",      KIND_NONE,        &F::FlagsTabSheet,      &F::flagsFields},
+        {&F::BuildDrawCardTab,   "Draw Card",  KIND_DRAW_CARD,   &F::DrawCardTabSheet,   &F::drawCardFields},
     };
-    static_assert(
-        [] {
-            if (std::size(tabs) != std::size(PILE_KINDS))
-                return false;
-            for (const PILE_KIND &row : PILE_KINDS)
-                if (std::count_if(std::begin(tabs), std::end(tabs),
-                                  [&row](const KIND_TAB &tab) { return tab.kind == row.code; }) != 1)
-                    return false;
-            return true;
-        }(),
-        "every kind of the table of kinds needs exactly one tab");
-    for (const KIND_TAB &tab : tabs)
-        if (tab.kind == kind)
-            return &tab;
+    // clang-format on
+    static constexpr auto pagesOfKind = [](char kind) {
+        return std::count_if(std::begin(pages), std::end(pages),
+                             [kind](const PAGE &page) { return page.kind == kind; });
+    };
+    []<std::size_t... ROW>(std::index_sequence<ROW...>) {
+        static_assert((KindHasOnePage<OBJECT_KIND(PILE_KINDS[ROW].code), pagesOfKind(PILE_KINDS[ROW].code)>() && ...));
+    }(std::make_index_sequence<std::size(PILE_KINDS)>());
+    static_assert(std::all_of(std::begin(pages), std::end(pages),
+                              [](const PAGE &page) { return page.kind == KIND_NONE || FindPileKind(page.kind); }),
+                  "a page of the pile dialog names a code of no kind");
+    return pages;
+}
+
+const TEditObjectForm::PAGE *TEditObjectForm::KindTab(char kind)
+{
+    for (const PAGE &page : Pages())
+        if (page.kind != KIND_NONE && page.kind == kind)
+            return &page;
     return nullptr;
 }
 
@@ -172,13 +175,7 @@ bool TEditObjectForm::ReadTabs(SOLITAIRE_OBJECT &pile)
         ReadAll(flagsFields, pile);
         ReadAll(this->*editedKind->fields, pile);
     } catch (const BAD_NUMBER &bad) {
-        for (QWidget *page = bad.edit; page; page = page->parentWidget())
-            if (PageControl1->indexOf(page) >= 0) {
-                PageControl1->setCurrentWidget(page);
-                break;
-            }
-        ShowMessage(bad.Message().toStdString());
-        bad.edit->setFocus();
+        RefuseField(*bad.edit, bad.Message());
         return false;
     }
     return true;

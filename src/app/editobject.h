@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QDialog>
@@ -64,128 +65,128 @@ public:
     // The Sequence dialog on the sequence the next discard rule gets.
     void DiscSequenceButtonClick();
 
-    QTabWidget *PageControl1;
-    TOKButton *OKButton;
-    TCancelButton *CancelButton;
+    QTabWidget *PageControl1 = nullptr;
+    TOKButton *OKButton = nullptr;
+    TCancelButton *CancelButton = nullptr;
 
-    QWidget *DealTabSheet;
-    TRuleListBox *DealItemsListBox;
-    QPushButton *InsertBeforeButton;
-    QPushButton *InsertAfterButton;
-    QPushButton *RemoveButton;
-    QGroupBox *RuleBox;
-    QLineEdit *NEdit;
-    TItemComboBox *SuitComboBox;
-    TItemComboBox *RankComboBox;
-    TItemComboBox *ActionComboBox;
-    QCheckBox *MoveKingsCheckBox;
+    QWidget *DealTabSheet = nullptr;
+    TRuleListBox *DealItemsListBox = nullptr;
+    QPushButton *InsertBeforeButton = nullptr;
+    QPushButton *InsertAfterButton = nullptr;
+    QPushButton *RemoveButton = nullptr;
+    QGroupBox *RuleBox = nullptr;
+    QLineEdit *NEdit = nullptr;
+    TItemComboBox *SuitComboBox = nullptr;
+    TItemComboBox *RankComboBox = nullptr;
+    TItemComboBox *ActionComboBox = nullptr;
+    QCheckBox *MoveKingsCheckBox = nullptr;
 
-    QWidget *DisplayTabSheet;
-    TItemComboBox *GrowComboBox;
-    QLineEdit *NumberEdit;
-    QCheckBox *TopCardVisibleCheckBox;
+    QWidget *DisplayTabSheet = nullptr;
+    TItemComboBox *GrowComboBox = nullptr;
+    QLineEdit *NumberEdit = nullptr;
+    QCheckBox *TopCardVisibleCheckBox = nullptr;
 
-    QWidget *TableauSheet;
-    QGroupBox *GroupBox1;
-    QRadioButton *RadioButton1;
-    QRadioButton *RadioButton2;
-    QRadioButton *RadioButton3;
-    TItemComboBox *EmptySpaceRankComboBox;
-    TItemComboBox *EmptySpaceFillFromComboBox;
+    QWidget *TableauSheet = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+    TItemComboBox *EmptySpaceRankComboBox = nullptr;
+    TItemComboBox *EmptySpaceFillFromComboBox = nullptr;
     SEQUENCE_CONTROLS TableauBuild; // GroupBox2
-    QGroupBox *GroupBox3;
-    QCheckBox *MoveTopCardCheckBox;
-    QCheckBox *WholePileCheckBox;
-    QCheckBox *MoveBuildSeqCheckBox;
+    QGroupBox *GroupBox3 = nullptr;
+    QCheckBox *MoveTopCardCheckBox = nullptr;
+    QCheckBox *WholePileCheckBox = nullptr;
+    QCheckBox *MoveBuildSeqCheckBox = nullptr;
     SEQUENCE_CONTROLS TableauMove; // GroupBox4
-    QCheckBox *CheckBox2;
-    QCheckBox *BottomCardCheckBox;
-    QCheckBox *TabLimitNumberCheckBox;
-    QLineEdit *TabLimitNumberEdit;
+    QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *BottomCardCheckBox = nullptr;
+    QCheckBox *TabLimitNumberCheckBox = nullptr;
+    QLineEdit *TabLimitNumberEdit = nullptr;
 
-    QWidget *StockTabSheet;
-    TItemComboBox *StockTurnComboBox;
-    QLineEdit *StockNumberToTurnEdit;
-    QCheckBox *StockUnlimitedCheckBox;
-    QLineEdit *StockNumberRedealsEdit;
-    QCheckBox *StockTopCardCheckBox;
-    QCheckBox *StockShuffleCheckBox;
+    QWidget *StockTabSheet = nullptr;
+    TItemComboBox *StockTurnComboBox = nullptr;
+    QLineEdit *StockNumberToTurnEdit = nullptr;
+    QCheckBox *StockUnlimitedCheckBox = nullptr;
+    QLineEdit *StockNumberRedealsEdit = nullptr;
+    QCheckBox *StockTopCardCheckBox = nullptr;
+    QCheckBox *StockShuffleCheckBox = nullptr;
 
-    QWidget *WasteTabSheet;
-    QCheckBox *WasteTopCardCheckBox;
+    QWidget *WasteTabSheet = nullptr;
+    QCheckBox *WasteTopCardCheckBox = nullptr;
 
-    QWidget *FoundationTabSheet;
+    QWidget *FoundationTabSheet = nullptr;
     SEQUENCE_CONTROLS FoundationBuild; // GroupBox5
-    QCheckBox *FoundWholeSuitCheckBox;
-    QCheckBox *FoundFirstCardRankCheckBox;
-    QCheckBox *FoundLimitSizeCheckBox;
-    QLineEdit *FoundLimitSizeEdit;
-    QLabel *FoundMustPlayLabel;
-    QPushButton *FoundMustPlayButton;
+    QCheckBox *FoundWholeSuitCheckBox = nullptr;
+    QCheckBox *FoundFirstCardRankCheckBox = nullptr;
+    QCheckBox *FoundLimitSizeCheckBox = nullptr;
+    QLineEdit *FoundLimitSizeEdit = nullptr;
+    QLabel *FoundMustPlayLabel = nullptr;
+    QPushButton *FoundMustPlayButton = nullptr;
 
-    QWidget *ReserveTabSheet;
-    QCheckBox *ReserveSizeCheckBox;
-    QLineEdit *ReserveSizeLimitEdit;
-    QCheckBox *ReserveCanPlayCheckBox;
-    TBoolCheckBox *ReserveAllCardsCheckBox;
+    QWidget *ReserveTabSheet = nullptr;
+    QCheckBox *ReserveSizeCheckBox = nullptr;
+    QLineEdit *ReserveSizeLimitEdit = nullptr;
+    QCheckBox *ReserveCanPlayCheckBox = nullptr;
+    TBoolCheckBox *ReserveAllCardsCheckBox = nullptr;
 
-    QWidget *HoldTabSheet;
-    QCheckBox *HoldSizeCheckBox;
-    QLineEdit *HoldSizeEdit;
+    QWidget *HoldTabSheet = nullptr;
+    QCheckBox *HoldSizeCheckBox = nullptr;
+    QLineEdit *HoldSizeEdit = nullptr;
 
-    QWidget *PopperTabSheet;
-    TItemComboBox *PopperRankComboBox;
-    QLineEdit *PopperNumberEdit;
-    QCheckBox *PopperDoneCheckBox;
+    QWidget *PopperTabSheet = nullptr;
+    TItemComboBox *PopperRankComboBox = nullptr;
+    QLineEdit *PopperNumberEdit = nullptr;
+    QCheckBox *PopperDoneCheckBox = nullptr;
 
-    QWidget *RowColTabSheet;
+    QWidget *RowColTabSheet = nullptr;
     SEQUENCE_CONTROLS RowColBuild; // GroupBox6
-    QCheckBox *RCEmptyCheckBox;
-    TItemComboBox *RCDealComboBox;
-    QLineEdit *RCSpacesEdit;
+    QCheckBox *RCEmptyCheckBox = nullptr;
+    TItemComboBox *RCDealComboBox = nullptr;
+    QLineEdit *RCSpacesEdit = nullptr;
 
-    QWidget *CollectorTabSheet;
-    QGroupBox *GroupBox7;
-    QCheckBox *ColSuitCheckBox;
-    TItemComboBox *ColSuitComboBox;
-    QCheckBox *ColRankCheckBox;
-    TItemComboBox *ColRankComboBox;
-    QGroupBox *GroupBox8;
-    TItemComboBox *ColCollectComboBox;
-    QLineEdit *ColNEdit;
+    QWidget *CollectorTabSheet = nullptr;
+    QGroupBox *GroupBox7 = nullptr;
+    QCheckBox *ColSuitCheckBox = nullptr;
+    TItemComboBox *ColSuitComboBox = nullptr;
+    QCheckBox *ColRankCheckBox = nullptr;
+    TItemComboBox *ColRankComboBox = nullptr;
+    QGroupBox *GroupBox8 = nullptr;
+    TItemComboBox *ColCollectComboBox = nullptr;
+    QLineEdit *ColNEdit = nullptr;
 
-    QWidget *PyramidTabSheet;
-    QGroupBox *GroupBox9;
-    TItemComboBox *PyrRankComboBox;
-    TItemComboBox *PyrSuitComboBox;
-    TCaptionedIntegerEdit *PyrNEdit;
-    TBoolCheckBox *PyrBothBoolCheckBox;
-    TBoolCheckBox *PyrHoldBoolCheckBox;
+    QWidget *PyramidTabSheet = nullptr;
+    QGroupBox *GroupBox9 = nullptr;
+    TItemComboBox *PyrRankComboBox = nullptr;
+    TItemComboBox *PyrSuitComboBox = nullptr;
+    TCaptionedIntegerEdit *PyrNEdit = nullptr;
+    TBoolCheckBox *PyrBothBoolCheckBox = nullptr;
+    TBoolCheckBox *PyrHoldBoolCheckBox = nullptr;
 
-    QWidget *DiscarderTabSheet;
-    TRuleListBox *DiscRulesListBox;
-    QPushButton *DiscBeforeButton;
-    QPushButton *DiscAfterButton;
-    QPushButton *DiscRemoveButton;
-    QPushButton *DiscCopyBelowButton;
-    QGroupBox *GroupBox10;
-    TItemComboBox *DiscActionComboBox;
-    TCaptionedIntegerEdit *DiscNEdit;
-    TCaptionedIntegerEdit *DiscSumEdit;
-    TItemComboBox *DiscSuitComboBox;
-    TItemComboBox *DiscRankComboBox;
-    QPushButton *DiscSequenceButton;
-    TBoolCheckBox *DiscAllCardsCheckBox;
-    TBoolCheckBox *DiscEmptyCheckBox;
-    TBoolCheckBox *DiscScoreCheckBox;
+    QWidget *DiscarderTabSheet = nullptr;
+    TRuleListBox *DiscRulesListBox = nullptr;
+    QPushButton *DiscBeforeButton = nullptr;
+    QPushButton *DiscAfterButton = nullptr;
+    QPushButton *DiscRemoveButton = nullptr;
+    QPushButton *DiscCopyBelowButton = nullptr;
+    QGroupBox *GroupBox10 = nullptr;
+    TItemComboBox *DiscActionComboBox = nullptr;
+    TCaptionedIntegerEdit *DiscNEdit = nullptr;
+    TCaptionedIntegerEdit *DiscSumEdit = nullptr;
+    TItemComboBox *DiscSuitComboBox = nullptr;
+    TItemComboBox *DiscRankComboBox = nullptr;
+    QPushButton *DiscSequenceButton = nullptr;
+    TBoolCheckBox *DiscAllCardsCheckBox = nullptr;
+    TBoolCheckBox *DiscEmptyCheckBox = nullptr;
+    TBoolCheckBox *DiscScoreCheckBox = nullptr;
 
-    QWidget *FlagsTabSheet;
-    TItemComboBox *Flag_StockComboBox;
+    QWidget *FlagsTabSheet = nullptr;
+    TItemComboBox *Flag_StockComboBox = nullptr;
 
-    QWidget *DrawCardTabSheet;
-    TCaptionedIntegerEdit *DrawCardNumberEdit;
-    TBoolCheckBox *DrawCardLastDeal;
-    QLabel *DrawCardNoteLabel;
+    QWidget *DrawCardTabSheet = nullptr;
+    TCaptionedIntegerEdit *DrawCardNumberEdit = nullptr;
+    TBoolCheckBox *DrawCardLastDeal = nullptr;
+    QLabel *DrawCardNoteLabel = nullptr;
 
 protected:
     // OK: every visible tab is read into a fresh copy first; a number field that holds no whole
@@ -234,15 +235,21 @@ private:
     RULE_LIST_EDITOR<DEAL_LIST> dealRules;
     RULE_LIST_EDITOR<DISCARD_RULE_LIST> discardRules;
 
-    // The kind's tab and its settings, by kind code: the build checks that every kind of the
-    // table of kinds has one.
-    struct KIND_TAB {
+    // A page of the dialog: the function that builds it, its caption, its sheet and its
+    // settings, and the kind whose own page it is (KIND_NONE for a page every pile shows).
+    struct PAGE {
+        QWidget *(TEditObjectForm::*build)();
+        const char *caption;
         char kind;
         QWidget *TEditObjectForm::*sheet;
         BINDINGS<SOLITAIRE_OBJECT> TEditObjectForm::*fields;
     };
-    static const KIND_TAB *KindTab(char kind);
-    const KIND_TAB *editedKind = nullptr;
+    // Every page in tab order, each built once by the constructor: the build checks that every
+    // kind of the table of kinds has exactly one.
+    static std::span<const PAGE> Pages();
+    // The kind's own page; null for a code of no kind.
+    static const PAGE *KindTab(char kind);
+    const PAGE *editedKind = nullptr;
     // The tableau's empty-space rule as the tab was shown.
     char shownEmptySpaceRule = 0;
     bool emptySpaceRuleClicked = false;

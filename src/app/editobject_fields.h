@@ -40,7 +40,7 @@ struct SEQUENCE_CONTROLS {
 struct BAD_NUMBER {
     QString field;
     QString text;
-    QLineEdit *edit;
+    QLineEdit *edit = nullptr;
 
     // "By: 'x' is not a valid integer value"
     QString Message() const;

@@ -82,8 +82,8 @@ private:
     // its top and height stay as the constructor set them.
     void DoSplit();
 
-    QLineEdit *innerEdit;
-    QLabel *captionLabel;
+    QLineEdit *innerEdit = nullptr;
+    QLabel *captionLabel = nullptr;
     int splitPos;
     int designedWidth;
     int editTop;

@@ -39,8 +39,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QToolButton *up;
-    QToolButton *down;
+    QToolButton *up = nullptr;
+    QToolButton *down = nullptr;
     QLineEdit *associate = nullptr;
     int min = 0;
     int max = 100;

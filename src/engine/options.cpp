@@ -1,7 +1,5 @@
 #include "engine/options.h"
 
-#include <algorithm>
-
 #include "platform/profile.h"
 
 OPTIONS Options;

@@ -1,5 +1,8 @@
 // The pile settings dialog driven as a player would: tabs per kind, every control type reaching
 // its field, OK without changes keeping every stored byte, both rule editors, bad numbers.
+#include <algorithm>
+#include <iterator>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +31,7 @@
 #include "engine/binary_file.h"
 #include "engine/options.h"
 #include "engine/pile_factory.h"
+#include "engine/pile_kinds.h"
 #include "engine/solitaire_game.h"
 #include "modal.h"
 #include "picture_env.h"
@@ -136,6 +140,17 @@ struct EditObject : ::testing::Test {
     }
 };
 
+// A table of cases by kind has a row for every kind of the table of kinds: a kind added without
+// its rows fails here, by its name, instead of going untried.
+template <class ROWS, class KIND_OF>
+void ExpectARowForEveryKind(const ROWS &rows, KIND_OF kindOf, const char *table)
+{
+    for (const PILE_KIND &kind : PILE_KINDS)
+        EXPECT_TRUE(std::any_of(std::begin(rows), std::end(rows),
+                                [&](const auto &row) { return kindOf(row) == kind.code; }))
+            << "the " << kind.name << " kind has no row in " << table;
+}
+
 // Values that no item of the dialog's lists stands for, as a damaged or newer file holds them.
 void OutOfItems(SOLITAIRE_OBJECT &p)
 {
@@ -238,6 +253,7 @@ TEST_F(EditObject, EachKindShowsFourTabsWithItsOwnInFront)
         {KIND_DISCARDER, {"Deal", "Display", "Discarder", "Flags"}},
         {KIND_PYRAMID, {"Deal", "Display", "Pyramid", "Flags"}},
     };
+    ExpectARowForEveryKind(kinds, [](const auto &row) { return row.first; }, "the tabs each kind shows");
     for (const auto &[kind, tabs] : kinds) {
         SCOPED_TRACE(int(kind));
         auto pile = Make(kind);
@@ -603,6 +619,7 @@ TEST_F(EditObject, EachControlTypeReachesItsFieldAndTheSavedGameKeepsIt)
              EXPECT_TRUE(y.holdsDiscards);
          }},
     };
+    ExpectARowForEveryKind(cases, [](const CHANGE_CASE &c) { return c.kind; }, "the changes by control type");
     // the tabs every pile has: an item, a number and a check each, and a new deal rule
     const auto common = [](TEditObjectForm &f) {
         Pick(f.GrowComboBox, GROW_RIGHT);
@@ -960,6 +977,7 @@ std::pair<SETTINGS, std::string> Everything(const KIND_CASE &k, const SOLITAIRE_
 
 TEST_F(EditObject, EveryControlOfEveryKindStoresItsOwnFieldAloneAndAllTogether)
 {
+    ExpectARowForEveryKind(ControlCases(), [](const CONTROL_CASE &c) { return c.kind; }, "MakeControlCases");
     game.deck.SetSuits(5);
     for (const KIND_CASE &k : PileKinds()) {
         std::vector<const CONTROL_CASE *> controls;
@@ -1047,6 +1065,7 @@ TEST_F(EditObject, OKReportsTheBadNumbersOneByOneInReadOrderAndStoresNothingUnti
         {KIND_DISCARDER, {display}},
         {KIND_PYRAMID, {display, {captioned(&TEditObjectForm::PyrNEdit), "'N'"}}},
     };
+    ExpectARowForEveryKind(cases, [](const auto &c) { return c.kind; }, "the number fields of each kind");
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.kind));
         messages.messages.clear();
