@@ -704,9 +704,11 @@ TEST_F(MainWindow, ANewGameStartsWithNothingRemovedFromPlay)
     form->pointerPosition = [&] { return On(built.pyramid); };
     Key(Qt::Key_Insert, Qt::ControlModifier);
     ASSERT_NE(form->CopiedObject, nullptr);
-    Trigger("mnEditNew");
+    Trigger("mnEditNew"); // the old game and its piles are gone
+    form->pointerPosition = [] { return QPoint(300, 300); };
     SOLITAIRE_GAME *fresh = form->CurrentGame.get();
-    ASSERT_NE(fresh, game);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_TRUE(fresh->objects.empty());
     EXPECT_TRUE(fresh->playState.PyramidDiscards.empty());
     EXPECT_TRUE(fresh->playState.DiscardedCards.empty());
     EXPECT_FALSE(fresh->playState.FoundationFirstCardRecorded());
