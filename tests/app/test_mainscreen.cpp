@@ -722,10 +722,13 @@ TEST_F(MainWindow, ANewGameStartsWithNothingRemovedFromPlay)
 }
 
 // Most game-file messages carry what they say in the caption ("File Saved" over the file name):
-// a box is at least as wide as its caption in a bold title font, with room beside it for the
-// title bar's icon and buttons.
+// a box is at least as wide as the title it shows in a bold title font, with room beside it for
+// the title bar's icon and buttons. A box without a caption shows the program's name (the desktop
+// gives it), so even a box with a short text is wide enough for that.
 TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
 {
+    const QString savedName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Cardwright")); // as the program names itself
     APP_MESSAGES sink;
     MESSAGE_SINK *previous = CurrentMessageSink();
     SetMessageSink(&sink);
@@ -740,53 +743,22 @@ TEST(MessageBoxes, AreWideEnoughForTheirCaptions)
         {"Pyramid", "Delete File From Hard Drive?", BUTTONS_OK_CANCEL},
         {"DECK.DLL", "Can't Find", BUTTONS_OK},
         {"Game WON! Play again?", "", BUTTONS_YES_NO},
+        {"Only In Play Mode", "", BUTTONS_OK},
+        {"Game WON!", "", BUTTONS_OK},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(std::string(c.text) + " / " + c.caption);
         int width = 0;
-        QString shownCaption;
+        QString shownCaption = QStringLiteral("not shown");
         WhenModal([&](QWidget *box) {
             width = box->frameGeometry().width();
             shownCaption = box->windowTitle();
             static_cast<QDialog *>(box)->reject();
         });
         ShowMessage(c.text, c.caption, c.buttons);
-        EXPECT_EQ(shownCaption, QString::fromLatin1(c.caption));
-        EXPECT_GE(width, metrics.horizontalAdvance(QString::fromLatin1(c.caption)) + 6 * metrics.height());
-    }
-    SetMessageSink(previous);
-}
-
-// A box without a caption shows the program's name as its title (the desktop gives it): even
-// a box with a short text is wide enough for that name in the bold title font, with room
-// beside it for the title bar's icon and buttons.
-TEST(MessageBoxes, WithoutACaptionAreWideEnoughForTheProgramsName)
-{
-    const QString savedName = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QStringLiteral("Cardwright")); // as the program names itself
-    APP_MESSAGES sink;
-    MESSAGE_SINK *previous = CurrentMessageSink();
-    SetMessageSink(&sink);
-    QFont title = QApplication::font("QMdiSubWindowTitleBar");
-    title.setBold(true);
-    const QFontMetrics metrics(title);
-    const int wanted = metrics.horizontalAdvance(QStringLiteral("Cardwright")) + 6 * metrics.height();
-    const struct {
-        const char *text;
-        MESSAGE_BUTTONS buttons;
-    } cases[] = {{"Only In Play Mode", BUTTONS_OK}, {"Game WON!", BUTTONS_OK}, {"Game WON! Play again?", BUTTONS_YES_NO}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        int width = 0;
-        QString caption = QStringLiteral("not shown");
-        WhenModal([&](QWidget *box) {
-            width = box->frameGeometry().width();
-            caption = box->windowTitle();
-            static_cast<QDialog *>(box)->reject();
-        });
-        ShowMessage(c.text, "", c.buttons);
-        EXPECT_EQ(caption, QString()); // the box's own caption stays empty
-        EXPECT_GE(width, wanted);
+        EXPECT_EQ(shownCaption, QString::fromLatin1(c.caption)); // an empty one stays empty
+        const QString shownTitle = *c.caption ? QString::fromLatin1(c.caption) : QStringLiteral("Cardwright");
+        EXPECT_GE(width, metrics.horizontalAdvance(shownTitle) + 6 * metrics.height());
     }
     SetMessageSink(previous);
     QCoreApplication::setApplicationName(savedName);
