@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QString>
-#include <QStringDecoder>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -91,46 +90,6 @@ bool EndsWithoutCase(const std::string &name, std::string_view suffix)
         if (LowerAscii(name[start + i]) != suffix[i])
             return false;
     return true;
-}
-
-bool IsUtf8(const std::string &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return !decoder.hasError();
-}
-
-// A key that two file names share exactly when they name the same game: names that are both
-// text are equal without regard to case, letters beyond ASCII included (each UTF-16 unit folded
-// as QString's case-insensitive comparison folds it, a surrogate pair by its code point); a
-// name that is not text only byte for byte, its ASCII letters without regard to case. The two
-// kinds never meet (changing the case of ASCII letters keeps text text), and the first byte of
-// the key keeps them apart.
-std::string FileNameKey(const std::string &name)
-{
-    std::string key;
-    if (!IsUtf8(name)) {
-        key.reserve(1 + name.size());
-        key.push_back('B');
-        for (char c : name)
-            key.push_back(LowerAscii(c));
-        return key;
-    }
-    const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    key.reserve(1 + 4 * std::size_t(text.size()));
-    key.push_back('T');
-    char16_t last = 0;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        char32_t point = unit;
-        if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last))
-            point = QChar::surrogateToUcs4(last, unit);
-        last = unit;
-        const char32_t folded = QChar::toCaseFolded(point);
-        for (int shift = 0; shift < 32; shift += 8)
-            key.push_back(char((folded >> shift) & 0xFF));
-    }
-    return key;
 }
 
 // The names of the game files ("*.tsl", without regard to case) of the working directory,

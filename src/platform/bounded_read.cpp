@@ -21,25 +21,24 @@ READ_FILE_RESULT ReadRegularFile(const std::string &path, std::size_t limit, std
         return READ_FILE_MISSING;
     // What is no regular file is not even opened (a pipe's writer would take the opening for
     // a reader); what is opened is checked again, in case the name changed in between.
-    struct stat &info = seen;
-    if (stat(path.c_str(), &info) != 0) {
-        info = {};
+    if (stat(path.c_str(), &seen) != 0) {
+        seen = {};
         return errno == ENOENT || errno == ENOTDIR ? READ_FILE_MISSING : READ_FILE_FAILED;
     }
-    if (!S_ISREG(info.st_mode) || info.st_size < 0 || std::uintmax_t(info.st_size) > limit)
+    if (!S_ISREG(seen.st_mode) || seen.st_size < 0 || std::uintmax_t(seen.st_size) > limit)
         return READ_FILE_REFUSED;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? READ_FILE_MISSING : READ_FILE_FAILED;
-    if (fstat(fd, &info) != 0) {
+    if (fstat(fd, &seen) != 0) {
         close(fd);
         return READ_FILE_FAILED;
     }
-    if (!S_ISREG(info.st_mode) || info.st_size < 0 || std::uintmax_t(info.st_size) > limit) {
+    if (!S_ISREG(seen.st_mode) || seen.st_size < 0 || std::uintmax_t(seen.st_size) > limit) {
         close(fd);
         return READ_FILE_REFUSED;
     }
-    std::string data(std::size_t(info.st_size), '\0');
+    std::string data(std::size_t(seen.st_size), '\0');
     std::size_t got = 0;
     while (got < data.size()) {
         const ssize_t n = read(fd, data.data() + got, data.size() - got);

@@ -8,12 +8,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include "platform/bounded_read.h"
+#include "platform/file_names.h"
 
 namespace {
 
@@ -489,31 +489,6 @@ void DecodeRle(const VIEW &dib, const DIB_LAYOUT &l, QImage &image)
 
 constexpr qint64 MAX_LIBRARY_FILE = qint64(64) << 20;
 
-bool IsText(const std::string &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return !decoder.hasError();
-}
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-// Whether a directory's entry is the file asked for, without regard to case.
-bool SameFileName(const std::string &entry, const std::string &wanted)
-{
-    if (entry == wanted)
-        return true;
-    if (IsText(entry) && IsText(wanted))
-        return QString::fromUtf8(entry.data(), qsizetype(entry.size()))
-                   .compare(QString::fromUtf8(wanted.data(), qsizetype(wanted.size())), Qt::CaseInsensitive) == 0;
-    return entry.size() == wanted.size() &&
-           std::equal(entry.begin(), entry.end(), wanted.begin(),
-                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
-}
-
 bool IsRegularFile(const std::string &path)
 {
     struct stat info;
@@ -546,11 +521,12 @@ std::string FindInDirectory(const std::string &dir, const std::string &fileName)
     const std::string exact = InDirectory(dir, fileName);
     if (IsRegularFile(exact))
         return CanonicalPath(exact);
+    const std::string wanted = FileNameKey(fileName);
     std::vector<std::string> names;
     if (DIR *d = opendir(dir.c_str())) {
         while (const dirent *entry = readdir(d)) {
             const std::string name = entry->d_name;
-            if (name != "." && name != ".." && SameFileName(name, fileName))
+            if (name != "." && name != ".." && FileNameKey(name) == wanted)
                 names.push_back(name);
         }
         closedir(d);

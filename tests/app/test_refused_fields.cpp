@@ -93,89 +93,90 @@ FORM *As(QDialog *d)
     return static_cast<FORM *>(d);
 }
 
+// The button of the dialog that a member names.
+template <class FORM, auto BUTTON>
+QAbstractButton *ButtonOf(QDialog *d)
+{
+    return As<FORM>(d)->*BUTTON;
+}
+
+// Each dialog opened on what the fixture holds.
+void OpenEditGame(RefusedFields &t, DIALOG_ACTION a)
+{
+    t.Open(t.editGame, a, [&] { t.editGame.EditGame(t.game); });
+}
+void OpenHighScores(RefusedFields &t, DIALOG_ACTION a)
+{
+    t.Open(t.highScores, a, [&] { t.highScores.ShowHighScores(&t.list, -1); });
+}
+void OpenSequence(RefusedFields &t, DIALOG_ACTION a)
+{
+    t.Open(t.editSequence, a, [&] { t.editSequence.EditSequence(t.sequence); });
+}
+void OpenPreferences(RefusedFields &t, DIALOG_ACTION a)
+{
+    t.Open(t.preferences, a, [&] { t.preferences.EditOptions(t.options); });
+}
+void OpenEditObject(RefusedFields &t, DIALOG_ACTION a)
+{
+    t.Open(t.editObject, a, [&] { t.editObject.EditObject(t.stock.get()); });
+}
+
+constexpr auto EditGameOK = ButtonOf<TEditGameForm, &TEditGameForm::OKButton1>;
+constexpr auto HighScoresOK = ButtonOf<THighScoreForm, &THighScoreForm::OKButton1>;
+constexpr auto SequenceOK = ButtonOf<TEditSequenceForm, &TEditSequenceForm::OKButton1>;
+constexpr auto PreferencesOK = ButtonOf<TPreferencesForm, &TPreferencesForm::Button1>;
+constexpr auto PreferencesCancel = ButtonOf<TPreferencesForm, &TPreferencesForm::Button2>;
+constexpr auto EditObjectOK = ButtonOf<TEditObjectForm, &TEditObjectForm::OKButton>;
+constexpr auto EditObjectCancel = ButtonOf<TEditObjectForm, &TEditObjectForm::CancelButton>;
+
+// The page of the dialog that a member names, brought to the front before OK.
+template <class FORM, auto SHEET>
+void InFront(QDialog *d)
+{
+    FORM *f = As<FORM>(d);
+    f->PageControl1->setCurrentWidget(f->*SHEET);
+}
+
 const REFUSED_FIELD CASES[] = {
-    {"Edit Game: Description",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editGame, a, [&] { t.editGame.EditGame(t.game); }); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedEdit1->InnerEdit(); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; }, nullptr, QStringLiteral("Caf\u20ac Patience"),
-     QStringLiteral("\u20ac"), QStringLiteral("e"), QStringLiteral("Cafe Patience"), true},
-    {"Edit Game: Rules .HLP file entry",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editGame, a, [&] { t.editGame.EditGame(t.game); }); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedEdit3->InnerEdit(); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; }, nullptr, QStringLiteral("\u0141odz"),
-     QStringLiteral("\u0141"), QStringLiteral("L"), QStringLiteral("Lodz"), true},
-    {"Edit Game: Number Decks",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editGame, a, [&] { t.editGame.EditGame(t.game); }); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedIntegerEdit1->InnerEdit(); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; }, nullptr, QStringLiteral("two"),
-     QStringLiteral("two"), QStringLiteral("2"), QStringLiteral("2"), true},
-    {"Edit Game: If not all then how many",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editGame, a, [&] { t.editGame.EditGame(t.game); }); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedIntegerEdit2->InnerEdit(); },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; },
-     [](QDialog *d) { return As<TEditGameForm>(d)->OKButton1; }, nullptr, QStringLiteral("5x"),
-     QStringLiteral("5x"), QStringLiteral("50"), QStringLiteral("50"), true},
-    {"High Scores: Your Name",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.highScores, a, [&] { t.highScores.ShowHighScores(&t.list, -1); }); },
-     [](QDialog *d) { return As<THighScoreForm>(d)->CaptionedEdit1->InnerEdit(); },
-     [](QDialog *d) { return As<THighScoreForm>(d)->OKButton1; },
-     [](QDialog *d) { return As<THighScoreForm>(d)->OKButton1; }, nullptr, QStringLiteral("Zo\u0113"),
-     QStringLiteral("\u0113"), QStringLiteral("e"), QStringLiteral("Zoe"), true},
-    {"Sequence: Interval",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editSequence, a, [&] { t.editSequence.EditSequence(t.sequence); }); },
-     [](QDialog *d) { return As<TEditSequenceForm>(d)->IntervalEdit->InnerEdit(); },
-     [](QDialog *d) { return As<TEditSequenceForm>(d)->OKButton1; },
-     [](QDialog *d) { return As<TEditSequenceForm>(d)->OKButton1; }, nullptr, QStringLiteral("-"),
-     QStringLiteral("-"), QStringLiteral("3"), QStringLiteral("3"), true},
-    {"Preferences: Scale % with Game Play in front",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.preferences, a, [&] { t.preferences.EditOptions(t.options); }); },
-     [](QDialog *d) { return As<TPreferencesForm>(d)->ScaleEdit; },
-     [](QDialog *d) { return As<TPreferencesForm>(d)->Button1; },
-     [](QDialog *d) { return As<TPreferencesForm>(d)->Button2; },
-     [](QDialog *d) {
-         auto *f = As<TPreferencesForm>(d);
-         f->PageControl1->setCurrentWidget(f->GamePlaySheet);
-     },
-     QStringLiteral("150%"), QStringLiteral("150%"), QStringLiteral("150"), QStringLiteral("150"), false},
-    {"Preferences: Scale %",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.preferences, a, [&] { t.preferences.EditOptions(t.options); }); },
-     [](QDialog *d) { return As<TPreferencesForm>(d)->ScaleEdit; },
-     [](QDialog *d) { return As<TPreferencesForm>(d)->Button1; },
-     [](QDialog *d) { return As<TPreferencesForm>(d)->Button2; },
-     [](QDialog *d) {
-         auto *f = As<TPreferencesForm>(d);
-         f->PageControl1->setCurrentWidget(f->CardSizeSheet);
-     },
+    {"Edit Game: Description", OpenEditGame,
+     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedEdit1->InnerEdit(); }, EditGameOK, EditGameOK, nullptr,
+     QStringLiteral("Caf\u20ac Patience"), QStringLiteral("\u20ac"), QStringLiteral("e"),
+     QStringLiteral("Cafe Patience"), true},
+    {"Edit Game: Rules .HLP file entry", OpenEditGame,
+     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedEdit3->InnerEdit(); }, EditGameOK, EditGameOK, nullptr,
+     QStringLiteral("\u0141odz"), QStringLiteral("\u0141"), QStringLiteral("L"), QStringLiteral("Lodz"), true},
+    {"Edit Game: Number Decks", OpenEditGame,
+     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedIntegerEdit1->InnerEdit(); }, EditGameOK, EditGameOK,
+     nullptr, QStringLiteral("two"), QStringLiteral("two"), QStringLiteral("2"), QStringLiteral("2"), true},
+    {"Edit Game: If not all then how many", OpenEditGame,
+     [](QDialog *d) { return As<TEditGameForm>(d)->CaptionedIntegerEdit2->InnerEdit(); }, EditGameOK, EditGameOK,
+     nullptr, QStringLiteral("5x"), QStringLiteral("5x"), QStringLiteral("50"), QStringLiteral("50"), true},
+    {"High Scores: Your Name", OpenHighScores,
+     [](QDialog *d) { return As<THighScoreForm>(d)->CaptionedEdit1->InnerEdit(); }, HighScoresOK, HighScoresOK,
+     nullptr, QStringLiteral("Zo\u0113"), QStringLiteral("\u0113"), QStringLiteral("e"), QStringLiteral("Zoe"), true},
+    {"Sequence: Interval", OpenSequence,
+     [](QDialog *d) { return As<TEditSequenceForm>(d)->IntervalEdit->InnerEdit(); }, SequenceOK, SequenceOK, nullptr,
+     QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("3"), QStringLiteral("3"), true},
+    {"Preferences: Scale % with Game Play in front", OpenPreferences,
+     [](QDialog *d) { return As<TPreferencesForm>(d)->ScaleEdit; }, PreferencesOK, PreferencesCancel,
+     InFront<TPreferencesForm, &TPreferencesForm::GamePlaySheet>, QStringLiteral("150%"), QStringLiteral("150%"),
+     QStringLiteral("150"), QStringLiteral("150"), false},
+    {"Preferences: Scale %", OpenPreferences, [](QDialog *d) { return As<TPreferencesForm>(d)->ScaleEdit; },
+     PreferencesOK, PreferencesCancel, InFront<TPreferencesForm, &TPreferencesForm::CardSizeSheet>,
      QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("90"), QStringLiteral("90"), true},
-    {"Edit Object: Number Redeals",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editObject, a, [&] { t.editObject.EditObject(t.stock.get()); }); },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->StockNumberRedealsEdit; },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->OKButton; },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->CancelButton; }, nullptr, QStringLiteral("x"),
-     QStringLiteral("x"), QStringLiteral("4"), QStringLiteral("4"), true},
-    {"Edit Object: Number Cards Visible with Flags in front",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editObject, a, [&] { t.editObject.EditObject(t.stock.get()); }); },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->NumberEdit; },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->OKButton; },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->CancelButton; },
-     [](QDialog *d) {
-         auto *f = As<TEditObjectForm>(d);
-         f->PageControl1->setCurrentWidget(f->FlagsTabSheet);
-     },
-     QStringLiteral("1 2"), QStringLiteral("1 2"), QStringLiteral("12"), QStringLiteral("12"), false},
-    {"Edit Object: Insert Rule Before with N: no number",
-     [](RefusedFields &t, DIALOG_ACTION a) { t.Open(t.editObject, a, [&] { t.editObject.EditObject(t.stock.get()); }); },
+    {"Edit Object: Number Redeals", OpenEditObject,
+     [](QDialog *d) { return As<TEditObjectForm>(d)->StockNumberRedealsEdit; }, EditObjectOK, EditObjectCancel,
+     nullptr, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("4"), QStringLiteral("4"), true},
+    {"Edit Object: Number Cards Visible with Flags in front", OpenEditObject,
+     [](QDialog *d) { return As<TEditObjectForm>(d)->NumberEdit; }, EditObjectOK, EditObjectCancel,
+     InFront<TEditObjectForm, &TEditObjectForm::FlagsTabSheet>, QStringLiteral("1 2"), QStringLiteral("1 2"),
+     QStringLiteral("12"), QStringLiteral("12"), false},
+    {"Edit Object: Insert Rule Before with N: no number", OpenEditObject,
      [](QDialog *d) { return As<TEditObjectForm>(d)->NEdit; },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->InsertBeforeButton; },
-     [](QDialog *d) { return As<TEditObjectForm>(d)->CancelButton; },
-     [](QDialog *d) {
-         auto *f = As<TEditObjectForm>(d);
-         f->PageControl1->setCurrentWidget(f->DealTabSheet);
-     },
-     QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("3"), QStringLiteral("3"), false},
+     ButtonOf<TEditObjectForm, &TEditObjectForm::InsertBeforeButton>, EditObjectCancel,
+     InFront<TEditObjectForm, &TEditObjectForm::DealTabSheet>, QStringLiteral("x"), QStringLiteral("x"),
+     QStringLiteral("3"), QStringLiteral("3"), false},
 };
 
 } // namespace

@@ -134,10 +134,6 @@ TEST_F(SettingsMenus, SettingsThatCannotBeWrittenAreReportedOncePerCommand)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old.data(), qint64(old.size()));
     }
-    const auto settings = [] {
-        QFile f(SETTINGS_FILE_NAME);
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<no file>");
-    };
     const struct {
         const char *name;
         std::function<void()> command;
@@ -163,7 +159,7 @@ TEST_F(SettingsMenus, SettingsThatCannotBeWrittenAreReportedOncePerCommand)
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
         EXPECT_EQ(messages.messages[0].text, SETTINGS_FILE_NAME);
-        EXPECT_EQ(settings(), old);
+        EXPECT_EQ(ReadBytes(SETTINGS_FILE_NAME), old);
     }
     EXPECT_EQ(Options.scalePercent, 150); // the changes themselves are made
     EXPECT_FALSE(Options.leftButtonSelectsCard);
@@ -176,10 +172,6 @@ TEST_F(SettingsMenus, ACommandWhoseKeysDoNotAllFitWritesNoneOfThem)
 {
     // None of the commands' keys is in it yet, so that each key written makes the file longer.
     const std::string old = "[OTHER]\nKEY=1\n";
-    const auto settings = [] {
-        QFile f(SETTINGS_FILE_NAME);
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<no file>");
-    };
     const struct {
         const char *name;
         const char *firstKey; // in "SCREEN", the key the command writes first
@@ -211,7 +203,7 @@ TEST_F(SettingsMenus, ACommandWhoseKeysDoNotAllFitWritesNoneOfThem)
             ASSERT_TRUE(limit.Active());
             c.command();
         }
-        EXPECT_EQ(settings(), old);
+        EXPECT_EQ(ReadBytes(SETTINGS_FILE_NAME), old);
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].caption, "Can't Write File");
         EXPECT_EQ(messages.messages[0].text, SETTINGS_FILE_NAME);
